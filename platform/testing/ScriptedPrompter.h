@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+#include <QList>
+
+#include <deque>
+#include <functional>
+
+namespace zr515 {
+
+// Test double: records every message and answers from a queue. Without a
+// queued answer it returns the first button (OK or Retry), like Enter would.
+class ScriptedPrompter : public Prompter
+{
+public:
+    struct Message
+    {
+        PromptIcon icon;
+        PromptButtons buttons;
+        QString caption;
+        QString text;
+    };
+
+    PromptAnswer ask(PromptIcon icon, PromptButtons buttons, const QString &caption,
+                     const QString &text) override
+    {
+        messages.append({icon, buttons, caption, text});
+        if (onAsk)
+            onAsk();
+        if (!answers.empty()) {
+            const PromptAnswer answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons == PromptButtons::RetryCancel ? PromptAnswer::Retry : PromptAnswer::Ok;
+    }
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const Message &m : messages)
+            list << m.text;
+        return list;
+    }
+
+    std::deque<PromptAnswer> answers;
+    QList<Message> messages;
+    std::function<void()> onAsk;  // runs while the "box" is open
+};
+
+} // namespace zr515

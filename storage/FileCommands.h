@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/AppState.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+namespace zr515 {
+
+class FileDialogs;
+class Prompter;
+
+// The New, Open, Save and Save As commands of the main window, free of
+// widgets: dialogs and message boxes go through the platform interfaces.
+class FileCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
+public:
+    struct Hooks
+    {
+        std::function<void()> freshData;        // commit the grid's pending edit
+        std::function<void()> recreateEditors;  // after the image was replaced
+    };
+
+    FileCommands(AppState &state, FileDialogs &dialogs, Prompter &prompter, Hooks hooks,
+                 QString defaultDataPath);
+
+    void newFile();
+    // Each returns true when it changed what it is named after.
+    bool open();
+    bool save();
+    bool saveAs();
+
+    // Loads a data file without the dialog and the cover prompt (a file given
+    // on the command line). Refusals report as Open does.
+    bool openPath(const QString &path);
+
+    QString fileFilter() const;
+
+private:
+    QString showFileDialog(bool open, const QString &title, const QString &defaultName);
+    bool loadFile(const QString &path);
+    bool writeTo(const QString &path);
+    bool saveWithDialog(const QString &title, const QString &defaultName);
+    void afterImageReplaced();
+
+    AppState &m_state;
+    FileDialogs &m_dialogs;
+    Prompter &m_prompter;
+    Hooks m_hooks;
+    QString m_defaultDataPath;
+};
+
+} // namespace zr515

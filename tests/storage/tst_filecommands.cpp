@@ -1,0 +1,279 @@
+#include "model/ModelSignature.h"
+#include "platform/Language.h"
+#include "platform/testing/ScriptedFileDialogs.h"
+#include "platform/testing/ScriptedPrompter.h"
+#include "storage/DataFile.h"
+#include "storage/FileCommands.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zr515;
+
+namespace {
+// A data file whose image carries the VHF signature and a marker byte.
+QByteArray vhfDataFile(uint8_t marker)
+{
+    QByteArray bytes = QByteArray("ZR515 Ver1.0.4  ") + QByteArray(1041, char(0xFF));
+    bytes[16 + 441] = char(0x32);
+    bytes[16 + 445] = char(0x01);
+    bytes[16 + 100] = char(marker);
+    bytes[16 + 1024] = 'p';  // password "pw"
+    bytes[16 + 1025] = 'w';
+    return bytes;
+}
+} // namespace
+
+// A main window without windows: state, scripted dialogs and prompts.
+class FileCommandsFixture
+{
+public:
+    explicit FileCommandsFixture(const QString &defaultPath)
+        : commands(state, dialogs, prompter,
+                   {[this] { ++freshDataCalls; }, [this] { ++recreateCalls; }}, defaultPath)
+    {
+        commands.newFile();
+        recreateCalls = 0;
+    }
+
+    AppState state;
+    ScriptedFileDialogs dialogs;
+    ScriptedPrompter prompter;
+    int freshDataCalls = 0;
+    int recreateCalls = 0;
+    FileCommands commands;
+};
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openLoadsAndRederivesBand();
+    void openRefusals_data();
+    void openRefusals();
+    void openCancelled_data();
+    void openCancelled();
+    void saveAsksOnceThenWrites();
+    void saveAsOffersEmptyName();
+    void failedSaveReports_data();
+    void failedSaveReports();
+    void newKeepsPathAndTitle();
+    void chineseMessages();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    void write(const QString &name, const QByteArray &bytes);
+
+    QTemporaryDir m_dir;
+    QString m_defaultPath;
+};
+
+void TestFileCommands::initTestCase()
+{
+    InstallLanguage(true);
+    m_defaultPath = QFINDTESTDATA("../../resources/Init.dat");
+    QVERIFY(!m_defaultPath.isEmpty());
+    write(QStringLiteral("vhf.rdat"), vhfDataFile(0x5A));
+}
+
+void TestFileCommands::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void TestFileCommands::openLoadsAndRederivesBand()
+{
+    FileCommandsFixture f(m_defaultPath);
+    QCOMPARE(f.state.band.name, QStringLiteral("UHF"));
+    f.dialogs.paths = {path(QStringLiteral("vhf.rdat"))};
+    f.prompter.answers = {PromptAnswer::Ok};
+
+    QVERIFY(f.commands.open());
+    QCOMPARE(f.dialogs.requests.size(), 1);
+    QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("Open"));
+    QVERIFY(f.dialogs.requests[0].defaultName.isEmpty());
+    QCOMPARE(f.prompter.texts(), QStringList{"Do you want to cover current data?"});
+    QCOMPARE(f.prompter.messages[0].buttons, PromptButtons::OkCancel);
+    QCOMPARE(f.state.image.at(100), uint8_t(0x5A));
+    QCOMPARE(f.state.savedPassword, QStringLiteral("pw"));
+    QCOMPARE(f.state.currentFilePath, path(QStringLiteral("vhf.rdat")));
+    QCOMPARE(f.state.fileTitle, QStringLiteral("vhf.rdat"));
+    QCOMPARE(f.state.band, (BandState{QStringLiteral("VHF"), 136, 174, 174}));
+    QCOMPARE(f.recreateCalls, 1);
+}
+
+void TestFileCommands::openRefusals_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+
+    QByteArray badHeader = vhfDataFile(1);
+    badHeader[5] = '_';
+    QTest::newRow("wrong header") << badHeader << "Error" << "Error file！";
+    QTest::newRow("short file") << vhfDataFile(1).left(1000) << "Error" << "Error file！";
+    QTest::newRow("unreadable") << QByteArray("!missing") << "ZR515" << "Cannot read the file";
+}
+
+void TestFileCommands::openRefusals()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    const QString name = QStringLiteral("refused.rdat");
+    QFile::remove(path(name));
+    if (content != "!missing")
+        write(name, content);
+
+    FileCommandsFixture f(m_defaultPath);
+    f.state.currentFilePath = QStringLiteral("/earlier/file.rdat");
+    f.state.fileTitle = QStringLiteral("file.rdat");
+    const RadioImage before = f.state.image;
+    f.dialogs.paths = {path(name)};
+    f.prompter.answers = {PromptAnswer::Ok};
+
+    QVERIFY(!f.commands.open());
+    QCOMPARE(f.prompter.messages.size(), 2);
+    QCOMPARE(f.prompter.messages[1].caption, caption);
+    QCOMPARE(f.prompter.messages[1].icon, PromptIcon::Error);
+    QVERIFY2(f.prompter.messages[1].text.startsWith(message), qPrintable(f.prompter.messages[1].text));
+    QVERIFY(f.state.image == before);
+    QCOMPARE(f.state.currentFilePath, QStringLiteral("/earlier/file.rdat"));
+    QCOMPARE(f.state.fileTitle, QStringLiteral("file.rdat"));
+    QCOMPARE(f.recreateCalls, 0);
+}
+
+void TestFileCommands::openCancelled_data()
+{
+    QTest::addColumn<QString>("dialogAnswer");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<QString>("firstMessage");
+
+    QTest::newRow("dialog cancelled") << QString() << 0 << QString();
+    QTest::newRow("cover prompt cancelled") << "vhf.rdat" << 1 << "Do you want to cover current data?";
+    QTest::newRow("dialog failed") << "!throw" << 1 << "Unknown error!";
+}
+
+void TestFileCommands::openCancelled()
+{
+    QFETCH(QString, dialogAnswer);
+    QFETCH(int, prompts);
+    FileCommandsFixture f(m_defaultPath);
+    const RadioImage before = f.state.image;
+    f.dialogs.paths = {dialogAnswer.isEmpty() || dialogAnswer.startsWith(QLatin1Char('!'))
+                           ? dialogAnswer
+                           : path(dialogAnswer)};
+    f.prompter.answers = {PromptAnswer::Cancel};
+
+    QVERIFY(!f.commands.open());
+    QCOMPARE(f.prompter.messages.size(), prompts);
+    if (prompts)
+        QTEST(f.prompter.messages[0].text, "firstMessage");
+    QVERIFY(f.state.image == before);
+    QVERIFY(f.state.currentFilePath.isEmpty());
+    QCOMPARE(f.state.fileTitle, QStringLiteral("new.rdat"));
+}
+
+void TestFileCommands::saveAsksOnceThenWrites()
+{
+    FileCommandsFixture f(m_defaultPath);
+    f.state.savedPassword = QStringLiteral("abc");
+    f.state.image.set(200, 0x77);
+    const QString target = path(QStringLiteral("saved.rdat"));
+    f.dialogs.paths = {target};
+
+    QVERIFY(f.commands.save());
+    QCOMPARE(f.freshDataCalls, 1);
+    QCOMPARE(f.dialogs.requests.size(), 1);
+    QCOMPARE(f.dialogs.requests[0].kind, FileDialogKind::Save);
+    QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("Save"));
+    QCOMPARE(f.dialogs.requests[0].defaultName, QStringLiteral("new.rdat"));
+    QCOMPARE(f.state.currentFilePath, target);
+    QCOMPARE(f.state.fileTitle, QStringLiteral("saved.rdat"));
+
+    const DataFileResult written = ReadDataFile(target);
+    QCOMPARE(written.status, DataFileStatus::Ok);
+    QVERIFY(written.contents.image == f.state.image);
+    QCOMPARE(written.contents.software[0], uint8_t('a'));
+
+    f.state.image.set(200, 0x78);
+    QVERIFY(f.commands.save());
+    QCOMPARE(f.dialogs.requests.size(), 1);  // the second save asks nothing
+    QCOMPARE(ReadDataFile(target).contents.image.at(200), uint8_t(0x78));
+}
+
+void TestFileCommands::saveAsOffersEmptyName()
+{
+    FileCommandsFixture f(m_defaultPath);
+    f.state.currentFilePath = path(QStringLiteral("first.rdat"));
+    f.dialogs.paths = {QString()};
+    QVERIFY(!f.commands.saveAs());
+    QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("另存为"));
+    QVERIFY(f.dialogs.requests[0].defaultName.isEmpty());
+    QCOMPARE(f.state.currentFilePath, path(QStringLiteral("first.rdat")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("first.rdat"))));
+
+    f.dialogs.paths = {path(QStringLiteral("second.rdat"))};
+    QVERIFY(f.commands.saveAs());
+    QCOMPARE(QFileInfo(path(QStringLiteral("second.rdat"))).size(), qint64(1057));
+    QCOMPARE(f.state.fileTitle, QStringLiteral("second.rdat"));
+}
+
+void TestFileCommands::failedSaveReports_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::newRow("Save") << false;
+    QTest::newRow("Save As") << true;
+}
+
+void TestFileCommands::failedSaveReports()
+{
+    QFETCH(bool, saveAs);
+    FileCommandsFixture f(m_defaultPath);
+    f.dialogs.paths = {path(QStringLiteral("missing/folder/x.rdat"))};
+    QVERIFY(!(saveAs ? f.commands.saveAs() : f.commands.save()));
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
+    QVERIFY(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file")));
+    QVERIFY(f.state.currentFilePath.isEmpty());
+    QCOMPARE(f.state.fileTitle, QStringLiteral("new.rdat"));
+}
+
+void TestFileCommands::newKeepsPathAndTitle()
+{
+    FileCommandsFixture f(m_defaultPath);
+    f.dialogs.paths = {path(QStringLiteral("vhf.rdat"))};
+    QVERIFY(f.commands.open());
+    f.commands.newFile();
+    QCOMPARE(f.state.currentFilePath, path(QStringLiteral("vhf.rdat")));
+    QCOMPARE(f.state.fileTitle, QStringLiteral("vhf.rdat"));
+    QCOMPARE(f.state.image.at(100), uint8_t(0xFF));
+    QCOMPARE(f.state.band, (BandState{QStringLiteral("UHF"), 400, 470, 470}));
+    QCOMPARE(f.recreateCalls, 2);
+}
+
+void TestFileCommands::chineseMessages()
+{
+    InstallLanguage(false);
+    FileCommandsFixture f(m_defaultPath);
+    QByteArray bad = vhfDataFile(1);
+    bad[0] = 'X';
+    write(QStringLiteral("bad.rdat"), bad);
+    f.dialogs.paths = {path(QStringLiteral("bad.rdat")), QStringLiteral("!throw")};
+    QVERIFY(!f.commands.open());
+    QVERIFY(!f.commands.open());
+    InstallLanguage(true);
+    QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("打开"));
+    QVERIFY(f.dialogs.requests[0].filter.startsWith(QStringLiteral("对讲机数据文件(*.rdat)")));
+    QCOMPARE(f.prompter.texts(),
+             (QStringList{"覆盖当前数据？", "错误的文件！", "未知原因导致操作失败！"}));
+    QCOMPARE(f.prompter.messages[1].caption, QStringLiteral("错误"));
+}
+
+QTEST_GUILESS_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

@@ -1,0 +1,4 @@
+// The translations library holds only the compiled catalogue as a resource.
+namespace zr515 {
+int TranslationsLibraryAnchor = 0;
+}
