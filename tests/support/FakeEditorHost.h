@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editors/EditorHost.h"
+#include "platform/testing/ScriptedPrompter.h"
+
+#include <QStringList>
+
+namespace zr515 {
+
+// Stands in for the main window in editor tests: records help topics and
+// requests to open the channel edit window; prompts go to a scripted prompter.
+class FakeEditorHost : public EditorHost
+{
+public:
+    Prompter &prompter() override { return scriptedPrompter; }
+    EditorEvents &events() override { return editorEvents; }
+    void showHelpTopic(const QString &page) override { helpTopics << page; }
+    void showChannelEdit() override
+    {
+        ++channelEditRequests;
+        if (onShowChannelEdit)
+            onShowChannelEdit();
+    }
+
+    ScriptedPrompter scriptedPrompter;
+    EditorEvents editorEvents;
+    QStringList helpTopics;
+    int channelEditRequests = 0;
+    std::function<void()> onShowChannelEdit;
+};
+
+} // namespace zr515
