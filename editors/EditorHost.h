@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace zr515 {
 
 class Prompter;
@@ -44,6 +46,10 @@ public:
 
     // Opens the channel edit window on SelectedRow, or brings it to the front.
     virtual void showChannelEdit() = 0;
+
+    // Closes an editor window (its Close button): the main window unloads the
+    // child window that holds it.
+    virtual void closeEditor(QWidget *editor) = 0;
 };
 
 } // namespace zr515

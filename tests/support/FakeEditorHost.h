@@ -4,6 +4,9 @@
 #include "platform/testing/ScriptedPrompter.h"
 
 #include <QStringList>
+#include <QWidget>
+
+#include <functional>
 
 namespace zr515 {
 
@@ -22,10 +25,17 @@ public:
             onShowChannelEdit();
     }
 
+    void closeEditor(QWidget *editor) override
+    {
+        closedEditors << editor;
+        editor->close();
+    }
+
     ScriptedPrompter scriptedPrompter;
     EditorEvents editorEvents;
     QStringList helpTopics;
     int channelEditRequests = 0;
+    QList<QWidget *> closedEditors;
     std::function<void()> onShowChannelEdit;
 };
 
