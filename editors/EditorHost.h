@@ -31,6 +31,9 @@ public:
 signals:
     // The grid's SelectedRow changed; the channel edit window reloads.
     void selectedRowChanged();
+    // Channel records moved or changed without a change flag (the grid's
+    // insert and delete, the copy dialogs); open channel views reload.
+    void channelsMoved();
 };
 
 // What an editor window asks of the main window that hosts it. The editors
