@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+
+namespace zr515 {
+
+// Finds the serial ports the programming cable can use. Ports keep the names
+// the system gives them ("COM3" on Windows, "/dev/ttyUSB0" elsewhere).
+class PortProber
+{
+public:
+    virtual ~PortProber() = default;
+
+    // Every name worth trying, in the order the user should see them.
+    virtual QStringList candidates() const = 0;
+    // Opens the port and closes it again at once; false when it is absent,
+    // held by another program or not accessible.
+    virtual bool canOpen(const QString &name) = 0;
+
+    // The candidates that open right now, in candidate order.
+    QStringList availablePorts();
+};
+
+// Orders device names so that numbered devices follow their number:
+// ttyS2 before ttyS10, ttyS9 before ttyUSB0.
+bool PortNameLessThan(const QString &a, const QString &b);
+
+// The real ports: on Windows COM1 to COM99, elsewhere the devices the system
+// reports, followed by extra names given by the user (a pseudo-terminal of
+// the virtual radio, for instance).
+class SystemPortProber : public PortProber
+{
+public:
+    explicit SystemPortProber(QStringList extraPorts = {});
+
+    QStringList candidates() const override;
+    bool canOpen(const QString &name) override;
+
+private:
+    QStringList m_extraPorts;
+};
+
+} // namespace zr515

@@ -1,0 +1,73 @@
+#include "shell/dialogs/FormComPort.h"
+
+#include "platform/PortProber.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zr515 {
+
+FormComPort::FormComPort(AppState &state, PortProber &prober, QWidget *parent)
+    : QDialog(parent)
+    , m_state(state)
+    , m_LabelComPort(new QLabel(this))
+    , m_ComboComPort(new QComboBox(this))
+    , m_CommandOK(new QPushButton(this))
+    , m_CommandCancel(new QPushButton(this))
+{
+    m_LabelComPort->setObjectName(QStringLiteral("LabelComPort"));
+    m_ComboComPort->setObjectName(QStringLiteral("ComboComPort"));
+    m_CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    m_CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+
+    setWindowTitle(tr("Set COM"));
+    m_LabelComPort->setText(tr("Comm Port"));
+    m_CommandOK->setText(tr("&OK"));
+    m_CommandCancel->setText(tr("&Cancel"));
+    m_CommandOK->setDefault(true);
+    m_LabelComPort->setBuddy(m_ComboComPort);
+    m_ComboComPort->setMinimumWidth(160);
+    m_ComboComPort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    auto *field = new QHBoxLayout;
+    field->addWidget(m_LabelComPort);
+    field->addWidget(m_ComboComPort, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_CommandOK);
+    buttons->addWidget(m_CommandCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    const QStringList ports = prober.availablePorts();
+    m_ComboComPort->addItems(ports);
+    if (!ports.isEmpty()) {
+        const int current = ports.indexOf(m_state.comPort);
+        if (current >= 0) {
+            m_ComboComPort->setCurrentIndex(current);
+        } else {
+            m_ComboComPort->setCurrentIndex(0);
+            m_state.comPort = ports.constFirst();
+        }
+    }
+    setFixedSize(sizeHint().expandedTo(QSize(280, 0)));
+
+    connect(m_CommandOK, &QPushButton::clicked, this, &FormComPort::CommandOK_Click);
+    connect(m_CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FormComPort::CommandOK_Click()
+{
+    if (m_ComboComPort->currentIndex() >= 0)
+        m_state.comPort = m_ComboComPort->currentText();
+    accept();
+}
+
+} // namespace zr515
