@@ -117,7 +117,7 @@ bool FormQtDqtCopy::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_ComboEncode && watched != edit)
         return QDialog::eventFilter(watched, event);
 
-    if (event->type() == QEvent::FocusOut && watched == m_ComboEncode) {
+    if (event->type() == QEvent::FocusOut) {
         // Opening the drop-down list is not leaving the box.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
             ComboEncode_LostFocus();
