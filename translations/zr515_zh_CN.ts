@@ -261,43 +261,43 @@
     <name>zr515::ChannelTableModel</name>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>信道</translation>
     </message>
     <message>
         <source>Rx Frequency</source>
-        <translation type="unfinished" />
+        <translation>接收频率</translation>
     </message>
     <message>
         <source>Tx Frequency</source>
-        <translation type="unfinished" />
+        <translation>发射频率</translation>
     </message>
     <message>
         <source>CTCSS/DCS Decode</source>
-        <translation type="unfinished" />
+        <translation>解码</translation>
     </message>
     <message>
         <source>CTCSS/DCS Encode</source>
-        <translation type="unfinished" />
+        <translation>编码</translation>
     </message>
     <message>
         <source>Tx Power</source>
-        <translation type="unfinished" />
+        <translation>发射功率</translation>
     </message>
     <message>
         <source>Channel Spacing</source>
-        <translation type="unfinished" />
+        <translation>宽/窄带</translation>
     </message>
     <message>
         <source>Scan Add</source>
-        <translation type="unfinished" />
+        <translation>扫描添加</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>更多</translation>
     </message>
     <message>
         <source>Frequency is out of range!</source>
-        <translation type="unfinished" />
+        <translation>频率超出范围！</translation>
     </message>
 </context>
 <context>
@@ -327,82 +327,82 @@
     <name>zr515::FormChannelEdit</name>
     <message>
         <source>Channel Edit</source>
-        <translation type="unfinished" />
+        <translation>信道信息</translation>
     </message>
     <message>
         <source>Scan Add</source>
-        <translation type="unfinished" />
+        <translation>扫描添加</translation>
     </message>
     <message>
         <source>Scramble On</source>
-        <translation type="unfinished" />
+        <translation>扰频开启</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished" />
+        <translation>信道</translation>
     </message>
     <message>
         <source>Rx Frequency</source>
-        <translation type="unfinished" />
+        <translation>接收频率</translation>
     </message>
     <message>
         <source>Tx Frequency</source>
-        <translation type="unfinished" />
+        <translation>发射频率</translation>
     </message>
     <message>
         <source>CTCSS/DCS Decode</source>
-        <translation type="unfinished" />
+        <translation>CTCSS/DCS解码</translation>
     </message>
     <message>
         <source>CTCSS/DCS Encode</source>
-        <translation type="unfinished" />
+        <translation>CTCSS/DCS编码</translation>
     </message>
     <message>
         <source>Tx Power</source>
-        <translation type="unfinished" />
+        <translation>发射功率</translation>
     </message>
     <message>
         <source>Channel Spacing</source>
-        <translation type="unfinished" />
+        <translation>宽/窄带</translation>
     </message>
     <message>
         <source>Busy Channel Lock-out</source>
-        <translation type="unfinished" />
+        <translation>繁忙锁定</translation>
     </message>
     <message>
         <source>Scramble Type</source>
-        <translation type="unfinished" />
+        <translation>扰频组别</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">帮助(&amp;H)</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Frequency is out of range!</source>
-        <translation type="unfinished" />
+        <translation>频率超出范围！</translation>
     </message>
 </context>
 <context>
     <name>zr515::FormChannelInformation</name>
     <message>
         <source>Channel Information</source>
-        <translation type="unfinished">信道信息(C)</translation>
+        <translation>信道信息</translation>
     </message>
     <message>
         <source>Channel Edit</source>
-        <translation type="unfinished" />
+        <translation>信道编辑</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">帮助(&amp;H)</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,510 @@
+#include "editors/FormChannelEdit.h"
+
+#include "editors/EditorHost.h"
+#include "model/AppState.h"
+#include "model/ChannelCodec.h"
+#include "model/Codecs.h"
+#include "model/OptionLists.h"
+#include "model/Product.h"
+#include "platform/Prompter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+
+namespace zr515 {
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+// Outer size 7155 x 6495 twips.
+constexpr int kWindowWidth = 7155 / kTwipsPerPixel;
+constexpr int kWindowHeight = 6495 / kTwipsPerPixel;
+constexpr int kChannelCount = 16;
+constexpr auto kPollInterval = 500ms;
+const QString kHelpTopic = QStringLiteral("chEdit.htm");
+
+QString spoken(QString caption)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&\\w\\)|&"));
+    return caption.remove(mnemonic);
+}
+
+QComboBox *makeCombo(QWidget *parent, const QString &name, bool editable)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    if (editable) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // A typed tone is taken as typed; completion would change it.
+        combo->setCompleter(nullptr);
+    }
+    combo->setMaxVisibleItems(12);
+    return combo;
+}
+
+QLineEdit *makeText(QWidget *parent, const QString &name)
+{
+    auto *text = new QLineEdit(parent);
+    text->setObjectName(name);
+    return text;
+}
+
+// The character a key press stands for, as the key filters see it.
+QChar keyCharacter(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return QChar(u'\b');
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(u'\r');
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return {};
+    return text.at(0);
+}
+
+// Shows a tone in an editable tone list: its list entry when there is one,
+// else the text itself ("None" for an empty tone word).
+void showTone(QComboBox *combo, ToneWord word)
+{
+    if (word == ToneWord{}) {
+        combo->setCurrentIndex(0);
+        return;
+    }
+    const QString text = DecodeTone(word);
+    const int entry = combo->findText(text);
+    combo->setCurrentIndex(entry);
+    if (entry < 0)
+        combo->setEditText(text);
+}
+} // namespace
+
+FormChannelEdit::FormChannelEdit(AppState &state, EditorHost &host, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_host(host)
+{
+    m_state.channelEditWindowOpen = true;
+    setWindowTitle(tr("Channel Edit"));
+    setProperty("helpTopic", kHelpTopic);
+
+    createControls();
+    layOut();
+    AnalyseOneChannel();
+
+    connect(m_ComboChannel, &QComboBox::currentIndexChanged, this, &FormChannelEdit::ComboChannel_Click);
+    connect(m_ComboDecode, &QComboBox::activated, this, [this](int i) { ComboTone_Click(m_ComboDecode, i); });
+    connect(m_ComboEncode, &QComboBox::activated, this, [this](int i) { ComboTone_Click(m_ComboEncode, i); });
+    const auto onSelection = [this](QComboBox *combo, void (*write)(RadioImage &, int, int), bool reports) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, write, reports](int index) {
+            if (m_isAnalysing || index < 0)
+                return;
+            write(m_state.image, channelIndex(), index);
+            if (reports)
+                m_state.channelDataChanged = true;
+        });
+    };
+    onSelection(m_ComboTxPower, &SetTxPower, true);
+    onSelection(m_ComboSpace, &SetSpacing, true);
+    onSelection(m_ComboScrambleType, &SetScrambleType, true);
+    // Busy lock-out is not shown in the grid, so the grid need not reload.
+    onSelection(m_ComboBusyLock, &SetBusyLock, false);
+    const auto onCheck = [this](QCheckBox *check, void (*write)(RadioImage &, int, bool)) {
+        connect(check, &QCheckBox::clicked, this, [this, write](bool checked) {
+            if (m_isAnalysing)
+                return;
+            write(m_state.image, channelIndex(), checked);
+            m_state.channelDataChanged = true;
+        });
+    };
+    onCheck(m_CheckScanAdd, &SetScanAdd);
+    onCheck(m_CheckScramble, &SetScramble);
+
+    connect(m_CommandHelp, &QPushButton::clicked, this, [this] { m_host.showHelpTopic(kHelpTopic); });
+    connect(m_CommandClose, &QPushButton::clicked, this, [this] {
+        m_state.channelEditWindowOpen = false;
+        m_host.closeEditor(this);
+    });
+    // The window always shows SelectedRow: it reloads before anything else is written.
+    connect(&m_host.events(), &EditorEvents::selectedRowChanged, this, &FormChannelEdit::AnalyseOneChannel);
+    connect(&m_host.events(), &EditorEvents::channelsMoved, this, &FormChannelEdit::AnalyseOneChannel);
+
+    m_Timer1 = new QTimer(this);
+    m_Timer1->setObjectName(QStringLiteral("Timer1"));
+    m_Timer1->setInterval(kPollInterval);
+    connect(m_Timer1, &QTimer::timeout, this, &FormChannelEdit::pollChanges);
+    m_Timer1->start();
+}
+
+FormChannelEdit::~FormChannelEdit()
+{
+    m_state.channelEditWindowOpen = false;
+}
+
+void FormChannelEdit::createControls()
+{
+    m_FrameChannel = new QGroupBox(this);
+    m_FrameChannel->setObjectName(QStringLiteral("FrameChannel"));
+    QWidget *frame = m_FrameChannel;
+
+    m_ComboChannel = makeCombo(frame, QStringLiteral("ComboChannel"), false);
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        m_ComboChannel->addItem(QString::number(channel));
+    m_TextRxFreq = makeText(frame, QStringLiteral("TextRxFreq"));
+    m_TextTxFreq = makeText(frame, QStringLiteral("TextTxFreq"));
+    m_ComboDecode = makeCombo(frame, QStringLiteral("ComboDecode"), true);
+    m_ComboEncode = makeCombo(frame, QStringLiteral("ComboEncode"), true);
+    m_ComboTxPower = makeCombo(frame, QStringLiteral("ComboTxPower"), false);
+    m_ComboSpace = makeCombo(frame, QStringLiteral("ComboSpace"), false);
+    m_ComboBusyLock = makeCombo(frame, QStringLiteral("ComboBusyLock"), false);
+    m_ComboScrambleType = makeCombo(frame, QStringLiteral("ComboScrambleType"), false);
+    m_CheckScanAdd = new QCheckBox(tr("Scan Add"), frame);
+    m_CheckScanAdd->setObjectName(QStringLiteral("CheckScanAdd"));
+    m_CheckScramble = new QCheckBox(tr("Scramble On"), frame);
+    m_CheckScramble->setObjectName(QStringLiteral("CheckScramble"));
+
+    const struct
+    {
+        QLabel *&label;
+        const char *name;
+        QString caption;
+        QWidget *control;
+    } labels[] = {
+        {m_LabelChannel, "LabelChannel", tr("Channel"), m_ComboChannel},
+        {m_LabelRxFreq, "LabelRxFreq", tr("Rx Frequency"), m_TextRxFreq},
+        {m_LabelTxFreq, "LabelTxFreq", tr("Tx Frequency"), m_TextTxFreq},
+        {m_LabelDecode, "LabelDecode", tr("CTCSS/DCS Decode"), m_ComboDecode},
+        {m_LabelEncode, "LabelEncode", tr("CTCSS/DCS Encode"), m_ComboEncode},
+        {m_LabelTxPower, "LabelTxPower", tr("Tx Power"), m_ComboTxPower},
+        {m_LabelSpace, "LabelSpace", tr("Channel Spacing"), m_ComboSpace},
+        {m_LabelBusyLock, "LabelBusyLock", tr("Busy Channel Lock-out"), m_ComboBusyLock},
+        {m_LabelScrambleType, "LabelScrambleType", tr("Scramble Type"), m_ComboScrambleType},
+    };
+    for (const auto &entry : labels) {
+        entry.label = new QLabel(entry.caption, frame);
+        entry.label->setObjectName(QLatin1String(entry.name));
+        entry.label->setBuddy(entry.control);
+        entry.control->setAccessibleName(entry.caption);
+    }
+    m_CheckScanAdd->setAccessibleName(m_CheckScanAdd->text());
+    m_CheckScramble->setAccessibleName(m_CheckScramble->text());
+
+    m_CommandHelp = new QPushButton(tr("&Help"), this);
+    m_CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
+    m_CommandHelp->setAccessibleName(spoken(m_CommandHelp->text()));
+    m_CommandClose = new QPushButton(tr("&Close"), this);
+    m_CommandClose->setObjectName(QStringLiteral("CommandClose"));
+    m_CommandClose->setAccessibleName(spoken(m_CommandClose->text()));
+
+    for (QWidget *control : {static_cast<QWidget *>(m_TextRxFreq), static_cast<QWidget *>(m_TextTxFreq),
+                             static_cast<QWidget *>(m_ComboDecode), static_cast<QWidget *>(m_ComboEncode)})
+        control->installEventFilter(this);
+}
+
+void FormChannelEdit::layOut()
+{
+    auto *fields = new QGridLayout(m_FrameChannel);
+    fields->setHorizontalSpacing(16);
+    fields->setVerticalSpacing(8);
+    const std::pair<QLabel *, QWidget *> rows[] = {
+        {m_LabelChannel, m_ComboChannel}, {m_LabelRxFreq, m_TextRxFreq},
+        {m_LabelTxFreq, m_TextTxFreq},    {m_LabelDecode, m_ComboDecode},
+        {m_LabelEncode, m_ComboEncode},   {m_LabelTxPower, m_ComboTxPower},
+        {m_LabelSpace, m_ComboSpace},     {m_LabelBusyLock, m_ComboBusyLock},
+        {m_LabelScrambleType, m_ComboScrambleType},
+    };
+    int row = 0;
+    for (const auto &[label, control] : rows) {
+        fields->addWidget(label, row, 0);
+        fields->addWidget(control, row, 1);
+        ++row;
+    }
+    fields->addWidget(m_CheckScanAdd, row, 0);
+    fields->addWidget(m_CheckScramble, row, 1);
+    fields->setColumnStretch(1, 1);
+
+    // The widest entry of any list decides the width of the controls, so
+    // that no entry is cut in either language.
+    int widest = 0;
+    for (const QStringList &list : {FillToneList(), FillSpacingList(), FillBusyLockList(), FillPowerList()}) {
+        QComboBox probe;
+        probe.addItems(list);
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    for (QWidget *control : {static_cast<QWidget *>(m_ComboChannel), static_cast<QWidget *>(m_TextRxFreq),
+                             static_cast<QWidget *>(m_TextTxFreq), static_cast<QWidget *>(m_ComboDecode),
+                             static_cast<QWidget *>(m_ComboEncode), static_cast<QWidget *>(m_ComboTxPower),
+                             static_cast<QWidget *>(m_ComboSpace), static_cast<QWidget *>(m_ComboBusyLock),
+                             static_cast<QWidget *>(m_ComboScrambleType)})
+        control->setMinimumWidth(widest + 16);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_CommandHelp);
+    buttons->addWidget(m_CommandClose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_FrameChannel, 1);
+    layout->addLayout(buttons);
+
+    const QSize hint = sizeHint();
+    resize(std::max(kWindowWidth, hint.width()), std::max(kWindowHeight, hint.height()));
+}
+
+int FormChannelEdit::channelIndex() const
+{
+    return m_shownRow - 1;
+}
+
+void FormChannelEdit::AnalyseOneChannel()
+{
+    m_isAnalysing = true;
+    if (m_state.selectedRow < 1 || m_state.selectedRow > kChannelCount)
+        m_state.selectedRow = 1;
+    m_shownRow = m_state.selectedRow;
+    const int n = channelIndex();
+    m_ComboChannel->setCurrentIndex(n);
+
+    m_TextTxFreq->setEnabled(false);
+    m_TextRxFreq->clear();
+    m_TextTxFreq->clear();
+    const QList<QComboBox *> lists{m_ComboDecode, m_ComboEncode,    m_ComboTxPower,
+                                   m_ComboSpace,  m_ComboBusyLock, m_ComboScrambleType};
+    for (QComboBox *combo : lists) {
+        combo->setEnabled(false);
+        combo->clear();
+    }
+    for (QCheckBox *check : {m_CheckScanAdd, m_CheckScramble}) {
+        check->setEnabled(false);
+        check->setChecked(false);
+    }
+
+    const DecodedFrequency rx = DecodeRx(m_state.image, n);
+    if (!rx.valid) {
+        // Only an RX frequency can be entered into an empty channel, and an
+        // empty channel is never in the scan list.
+        SetScanAdd(m_state.image, n, false);
+        m_isAnalysing = false;
+        return;
+    }
+    m_TextRxFreq->setText(rx.text);
+    m_TextTxFreq->setEnabled(true);
+    for (QComboBox *combo : lists)
+        combo->setEnabled(true);
+    for (QCheckBox *check : {m_CheckScanAdd, m_CheckScramble})
+        check->setEnabled(true);
+    m_ComboSpace->addItems(FillSpacingList());
+    m_ComboBusyLock->addItems(FillBusyLockList());
+    m_ComboTxPower->addItems(FillPowerList());
+    m_ComboDecode->addItems(FillToneList());
+    m_ComboScrambleType->addItems(FillNumberList());
+
+    const DecodedFrequency tx = DecodeTx(m_state.image, n);
+    if (tx.valid) {
+        m_TextTxFreq->setText(PadFrequencyText(tx.text));
+        m_ComboEncode->addItems(FillToneList());
+    } else {
+        m_ComboEncode->setEnabled(false);
+    }
+
+    showTone(m_ComboDecode, DecodeToneWord(m_state.image, n));
+    if (!m_TextTxFreq->text().isEmpty())
+        showTone(m_ComboEncode, EncodeToneWord(m_state.image, n));
+
+    m_ComboTxPower->setCurrentIndex(TxPowerIndex(m_state.image, n));
+    m_ComboSpace->setCurrentIndex(SpacingIndex(m_state.image, n));
+    m_CheckScanAdd->setChecked(GetScanAdd(m_state.image, n));
+    m_ComboBusyLock->setCurrentIndex(BusyLockIndex(m_state.image, n));
+    m_ComboScrambleType->setCurrentIndex(ScrambleTypeIndex(m_state.image, n));
+    m_CheckScramble->setChecked(ScrambleOn(m_state.image, n));
+    m_isAnalysing = false;
+}
+
+void FormChannelEdit::pollChanges()
+{
+    if (m_state.gridDataChanged) {
+        AnalyseOneChannel();
+        m_state.gridDataChanged = false;
+    } else if (m_shownRow != m_state.selectedRow) {
+        AnalyseOneChannel();
+    }
+}
+
+void FormChannelEdit::ComboChannel_Click(int index)
+{
+    if (m_isAnalysing || index < 0)
+        return;
+    m_state.selectedRow = index + 1;
+    AnalyseOneChannel();
+}
+
+void FormChannelEdit::warnOutOfRange()
+{
+    m_host.prompter().ask(PromptIcon::Warning, PromptButtons::Ok, AppTitle(), tr("Frequency is out of range!"));
+}
+
+void FormChannelEdit::TextRxFreq_Commit()
+{
+    if (m_isAnalysing)
+        return;
+    const int n = channelIndex();
+    const QString typed = m_TextRxFreq->text();
+    if (typed.isEmpty()) {
+        ClearChannel(m_state.image, n);
+    } else {
+        const NormalisedFrequency normalised = NormaliseFrequencyText(typed, m_state.band.low, m_state.band.high);
+        if (normalised.outOfRange)
+            warnOutOfRange();
+        if (m_ComboDecode->currentText().isEmpty())  // the channel was empty
+            InitNewChannel(m_state.image, n, NewChannelCaller::ChannelEdit);
+        const FrequencyBcd bytes = EncodeFrequency(normalised.text);
+        SetRxBytes(m_state.image, n, bytes);
+        if (m_TextTxFreq->text().isEmpty())
+            SetTxBytes(m_state.image, n, bytes);
+    }
+    AnalyseOneChannel();
+    m_state.channelDataChanged = true;
+}
+
+void FormChannelEdit::TextTxFreq_Commit()
+{
+    if (m_isAnalysing)
+        return;
+    const int n = channelIndex();
+    const QString typed = m_TextTxFreq->text();
+    if (typed.isEmpty()) {
+        ClearTx(m_state.image, n);
+    } else {
+        const NormalisedFrequency normalised =
+            NormaliseFrequencyText(typed, m_state.band.low, m_state.band.upperLimit);
+        if (normalised.outOfRange)
+            warnOutOfRange();
+        if (m_ComboEncode->currentText().isEmpty())
+            SetEncodeTone(m_state.image, n, ToneWord{});
+        SetTxBytes(m_state.image, n, EncodeFrequency(normalised.text));
+    }
+    AnalyseOneChannel();
+    m_state.channelDataChanged = true;
+}
+
+void FormChannelEdit::ComboTone_Click(QComboBox *combo, int index)
+{
+    if (m_isAnalysing || index < 0)
+        return;
+    const ToneWord word = EncodeToneText(combo->itemText(index));
+    if (combo == m_ComboDecode)
+        SetDecodeTone(m_state.image, channelIndex(), word);
+    else
+        SetEncodeTone(m_state.image, channelIndex(), word);
+    m_state.channelDataChanged = true;
+}
+
+void FormChannelEdit::ComboTone_Commit(QComboBox *combo)
+{
+    if (m_isAnalysing || !combo->isEnabled())
+        return;
+    const QString text = NormaliseToneText(combo->currentText());
+    const int entry = combo->findText(text);
+    combo->setCurrentIndex(entry);
+    if (entry < 0)
+        combo->setEditText(text);
+    const ToneWord word = EncodeToneText(text);
+    if (combo == m_ComboDecode)
+        SetDecodeTone(m_state.image, channelIndex(), word);
+    else
+        SetEncodeTone(m_state.image, channelIndex(), word);
+    m_state.channelDataChanged = true;
+}
+
+// Commits the text boxes and tone lists the user has typed into but not yet
+// committed with Enter.
+void FormChannelEdit::commitModified()
+{
+    if (m_TextRxFreq->isModified())
+        TextRxFreq_Commit();
+    if (m_TextTxFreq->isEnabled() && m_TextTxFreq->isModified())
+        TextTxFreq_Commit();
+    for (QComboBox *combo : {m_ComboDecode, m_ComboEncode})
+        if (combo->isEnabled() && combo->lineEdit()->isModified())
+            ComboTone_Commit(combo);
+}
+
+bool FormChannelEdit::filterKey(QWidget *control, QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QChar key = keyCharacter(event);
+    if (key.isNull())
+        return false;
+    if (key == QChar(u'\r')) {
+        if (control == m_TextRxFreq)
+            TextRxFreq_Commit();
+        else if (control == m_TextTxFreq)
+            TextTxFreq_Commit();
+        else
+            ComboTone_Commit(static_cast<QComboBox *>(control));
+        return true;
+    }
+    auto *combo = qobject_cast<QComboBox *>(control);
+    QLineEdit *edit = combo ? combo->lineEdit() : static_cast<QLineEdit *>(control);
+    // The tone lists here have no length limit.
+    const QChar verdict = combo ? FilterToneKey(edit->text(), edit->hasSelectedText(), key, 0)
+                                : FilterKeyPress(edit->text(), edit->hasSelectedText(), key);
+    if (verdict.isNull())
+        return true;
+    if (verdict == key)
+        return false;
+    edit->insert(QString(verdict));
+    return true;
+}
+
+bool FormChannelEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *control = qobject_cast<QWidget *>(watched);
+    if (!control)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return filterKey(control, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        // Leaving a box commits what was typed into it; passing through
+        // without typing changes nothing.
+        if (control == m_TextRxFreq && m_TextRxFreq->isModified())
+            TextRxFreq_Commit();
+        else if (control == m_TextTxFreq && m_TextTxFreq->isModified())
+            TextTxFreq_Commit();
+        else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit()->isModified())
+            ComboTone_Commit(combo);
+    }
+    return false;
+}
+
+void FormChannelEdit::closeEvent(QCloseEvent *event)
+{
+    commitModified();
+    QWidget::closeEvent(event);
+}
+
+} // namespace zr515
