@@ -93,7 +93,7 @@ void FormChannelCopy::ApplyLanguage()
                                    FieldHeight);
     const int comboLeft = Margin + labelWidth + GapPadding;
     m_ComboChannelTo->setGeometry(comboLeft, RowTop,
-                                  qMax(56, ClientWidth - Margin - comboLeft), FieldHeight);
+                                  qBound(56, ClientWidth - Margin - comboLeft, 90), FieldHeight);
 
     const int buttonTop = ClientHeight - Margin - ButtonHeight;
     const int spacing = (ClientWidth - 2 * Margin - 3 * ButtonWidth) / 2;
