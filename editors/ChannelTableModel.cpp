@@ -79,7 +79,8 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     case Qt::AccessibleTextRole:
         return m_headers.at(section);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        // Long headers wrap onto a second line rather than widen the grid.
+        return QVariant::fromValue(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     default:
         return {};
     }

@@ -91,6 +91,9 @@ FormChannelInformation::FormChannelInformation(AppState &state, EditorHost &host
 
     setSelectedRow(1);
     AnalyseChannelInformation();
+    // The keyboard starts on the first channel's RX cell, not on the number column.
+    m_MSHFlexGridChannel->selectionModel()->setCurrentIndex(m_model->index(0, Model::ColumnRx),
+                                                            QItemSelectionModel::NoUpdate);
 
     connect(m_MSHFlexGridChannel, &QTableView::clicked, this,
             [this](const QModelIndex &index) { MSHFlexGridChannel_Click(index.row() + 1, index.column()); });
