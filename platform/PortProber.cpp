@@ -51,7 +51,10 @@ bool PortNameLessThan(const QString &a, const QString &b)
     return a < b;
 }
 
-SystemPortProber::SystemPortProber(QStringList extraPorts) : m_extraPorts(std::move(extraPorts)) {}
+SystemPortProber::SystemPortProber(QStringList extraPorts)
+    : m_extraPorts(std::move(extraPorts))
+{
+}
 
 QStringList SystemPortProber::candidates() const
 {

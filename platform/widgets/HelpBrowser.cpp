@@ -94,14 +94,14 @@ void HelpBrowser::openPage(const QString &page)
 {
     const int hash = page.indexOf(QLatin1Char('#'));
     const QString file = hash < 0 ? page : page.left(hash);
-    const bool safeName = !file.isEmpty() && !file.contains(QLatin1Char('/'))
-                          && !file.contains(QLatin1Char('\\'));
+    const bool safeName =
+        !file.isEmpty() && !file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\'));
     if (!safeName || !QFile::exists(m_folder + file)) {
         m_TextBrowser->setHtml(
             QStringLiteral("<h2>%1</h2><p>%2</p><p><a href=\"%3\">%4</a></p>")
                 .arg(tr("Page not found").toHtmlEscaped(),
-                     tr("The help page \"%1\" is not available.").arg(page).toHtmlEscaped(),
-                     kContentsPage, tr("Go to the contents").toHtmlEscaped()));
+                     tr("The help page \"%1\" is not available.").arg(page).toHtmlEscaped(), kContentsPage,
+                     tr("Go to the contents").toHtmlEscaped()));
         return;
     }
     QUrl url(QStringLiteral("qrc") + m_folder + file);
@@ -113,8 +113,8 @@ void HelpBrowser::openPage(const QString &page)
 void HelpBrowser::followLink(const QUrl &url)
 {
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-        || scheme == QLatin1String("mailto")) {
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto")) {
         QDesktopServices::openUrl(url);
         return;
     }

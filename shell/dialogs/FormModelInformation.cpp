@@ -31,11 +31,10 @@ constexpr AreaEntry kUhfAreas[] = {
     {"350-370MHz", 0x53}, {"370-390MHz", 0x63}, {"400-430MHz", 0x43}, {"440-480MHz", 0x33},
     {"450-490MHz", 0x21}, {"400-470MHz", 0x73}, {"490-512MHz", 0x83},
 };
-constexpr int kDefaultUhfArea = 5;  // 400-470MHz, for codes the list does not know
+constexpr int kDefaultUhfArea = 5; // 400-470MHz, for codes the list does not know
 
 // Fixed bytes of every signature; bytes 1 and 5 are filled from the selection.
-constexpr std::array<uint8_t, 8> kSignatureTemplate = {0x50, 0x33, 0x32, 0x30,
-                                                       0x37, 0x73, 0xF8, 0xFF};
+constexpr std::array<uint8_t, 8> kSignatureTemplate = {0x50, 0x33, 0x32, 0x30, 0x37, 0x73, 0xF8, 0xFF};
 constexpr int kFamilyByte = ImageMap::BandFamily - ImageMap::ModelSignature;
 constexpr int kCodeByte = ImageMap::BandCode - ImageMap::ModelSignature;
 } // namespace
@@ -173,8 +172,7 @@ void FormModelInformation::CommandOK_Click()
         return;
     }
     if (m_prompter.ask(PromptIcon::Error, PromptButtons::OkCancel, AppTitle(),
-                       tr("Frequency data will be cleared"))
-        != PromptAnswer::Ok) {
+                       tr("Frequency data will be cleared")) != PromptAnswer::Ok) {
         reject();
         return;
     }

@@ -30,10 +30,9 @@ public:
     // Fills both lists from the image's signature bytes.
     void AnalyseModelInformation();
 
+private:
     // The eight signature bytes that stand for the current selection.
     std::array<uint8_t, 8> SignatureCandidate() const;
-
-private:
     void ComboModel_Click(int index);
     void CommandOK_Click();
     void fillAreaList(int type);
@@ -41,7 +40,7 @@ private:
     AppState &m_state;
     Prompter &m_prompter;
     bool m_isAnalysing = false;
-    int m_shownType = 0;  // 0 VHF, 1 UHF
+    int m_shownType = 0; // 0 VHF, 1 UHF
 
     QLabel *m_LabelModel;
     QLabel *m_LabelArea;

@@ -13,8 +13,7 @@ QString ComPortStatusText(const QString &port, bool english)
     if (match.hasMatch()) {
         if (english)
             return port.toUpper();
-        return QCoreApplication::translate("PortNames", "Port %1", "numbered port")
-            .arg(match.captured(1));
+        return QCoreApplication::translate("PortNames", "Port %1", "numbered port").arg(match.captured(1));
     }
     QString device = port;
     if (device.startsWith(QLatin1String("/dev/")))

@@ -50,8 +50,7 @@ frmAbout::frmAbout(QWidget *parent)
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     m_lblTitle->setFont(titleFont);
-    m_lblVersion->setText(
-        tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+    m_lblVersion->setText(tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
     m_lblDescription->setText(AppTitle() + tr("program software is used for ZR515二代"));
     m_lblDescription->setWordWrap(true);
     m_lblDisclaimer->setText(

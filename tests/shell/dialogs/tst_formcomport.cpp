@@ -41,30 +41,37 @@ void TestFormComPort::portList_data()
     QTest::addColumn<QString>("comPort");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<QString>("selected");
-    QTest::addColumn<QString>("afterOpen");  // state.comPort before any action
+    QTest::addColumn<QString>("afterOpen"); // state.comPort before any action
     QTest::addColumn<QString>("afterOk");
 
     QTest::newRow("stale port replaced at once")
-        << QStringList{"COM1", "COM4"} << QStringList{} << "COM3" << QStringList{"COM1", "COM4"}
-        << "COM1" << "COM1" << "COM1";
+        << QStringList{"COM1", "COM4"} << QStringList{} << "COM3" << QStringList{"COM1", "COM4"} << "COM1"
+        << "COM1"
+        << "COM1";
     QTest::newRow("present port kept")
-        << QStringList{"COM1", "COM4"} << QStringList{} << "COM4" << QStringList{"COM1", "COM4"}
-        << "COM4" << "COM4" << "COM4";
-    QTest::newRow("port in use is not listed")
-        << QStringList{"COM1", "COM2", "COM3"} << QStringList{"COM2"} << "COM3"
-        << QStringList{"COM1", "COM3"} << "COM3" << "COM3" << "COM3";
+        << QStringList{"COM1", "COM4"} << QStringList{} << "COM4" << QStringList{"COM1", "COM4"} << "COM4"
+        << "COM4"
+        << "COM4";
+    QTest::newRow("port in use is not listed") << QStringList{"COM1", "COM2", "COM3"} << QStringList{"COM2"}
+                                               << "COM3" << QStringList{"COM1", "COM3"} << "COM3"
+                                               << "COM3"
+                                               << "COM3";
     QTest::newRow("current port in use")
-        << QStringList{"COM1", "COM2"} << QStringList{"COM2"} << "COM2" << QStringList{"COM1"}
-        << "COM1" << "COM1" << "COM1";
-    QTest::newRow("no port at all")
-        << QStringList{} << QStringList{} << "COM3" << QStringList{} << "" << "COM3" << "COM3";
+        << QStringList{"COM1", "COM2"} << QStringList{"COM2"} << "COM2" << QStringList{"COM1"} << "COM1"
+        << "COM1"
+        << "COM1";
+    QTest::newRow("no port at all") << QStringList{} << QStringList{} << "COM3" << QStringList{} << ""
+                                    << "COM3"
+                                    << "COM3";
     QTest::newRow("every port in use")
-        << QStringList{"COM1", "COM2"} << QStringList{"COM1", "COM2"} << "COM1" << QStringList{}
-        << "" << "COM1" << "COM1";
-    QTest::newRow("device names")
-        << QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/pts/3"} << QStringList{"/dev/ttyS0"}
-        << "/dev/pts/3" << QStringList{"/dev/ttyUSB0", "/dev/pts/3"} << "/dev/pts/3"
-        << "/dev/pts/3" << "/dev/pts/3";
+        << QStringList{"COM1", "COM2"} << QStringList{"COM1", "COM2"} << "COM1" << QStringList{} << ""
+        << "COM1"
+        << "COM1";
+    QTest::newRow("device names") << QStringList{"/dev/ttyS0", "/dev/ttyUSB0", "/dev/pts/3"}
+                                  << QStringList{"/dev/ttyS0"} << "/dev/pts/3"
+                                  << QStringList{"/dev/ttyUSB0", "/dev/pts/3"} << "/dev/pts/3"
+                                  << "/dev/pts/3"
+                                  << "/dev/pts/3";
 }
 
 void TestFormComPort::portList()
@@ -82,7 +89,7 @@ void TestFormComPort::portList()
     auto *combo = dialog.findChild<QComboBox *>("ComboComPort");
     QVERIFY(combo);
 
-    QCOMPARE(prober.opened, ports);  // every candidate is tried once
+    QCOMPARE(prober.opened, ports); // every candidate is tried once
     QTEST(items(combo), "listed");
     QTEST(combo->currentText(), "selected");
     QTEST(state.comPort, "afterOpen");
@@ -100,7 +107,7 @@ void TestFormComPort::okTakesTheChosenPort()
     FormComPort dialog(state, prober);
 
     dialog.findChild<QComboBox *>("ComboComPort")->setCurrentIndex(2);
-    QCOMPARE(state.comPort, QString("COM1"));  // nothing happens before OK
+    QCOMPARE(state.comPort, QString("COM1")); // nothing happens before OK
     dialog.findChild<QPushButton *>("CommandOK")->click();
 
     QCOMPARE(state.comPort, QString("COM7"));

@@ -49,7 +49,7 @@ void TestFormLanguage::init()
 void TestFormLanguage::ok_data()
 {
     QTest::addColumn<bool>("english");
-    QTest::addColumn<int>("shown");   // index selected when the dialog opens
+    QTest::addColumn<int>("shown"); // index selected when the dialog opens
     QTest::addColumn<int>("chosen");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("stored");

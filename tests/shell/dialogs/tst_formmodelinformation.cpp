@@ -292,6 +292,5 @@ void TestFormModelInformation::questionInChinese()
     QCOMPARE(f.prompter.messages.constFirst().caption, QString("ZR515"));
 }
 
-
 QTEST_MAIN(TestFormModelInformation)
 #include "tst_formmodelinformation.moc"

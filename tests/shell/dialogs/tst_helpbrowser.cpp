@@ -12,8 +12,8 @@ using namespace zr515;
 
 namespace {
 // Every page a window of the program opens.
-const QStringList kTopics = {"general.htm", "chinfo.htm",   "optfeatures.htm", "keyassign.htm",
-                             "chEdit.htm",  "chcopy.htm",   "freqcopy.htm",    "qtdqtcopy.htm"};
+const QStringList kTopics = {"general.htm", "chinfo.htm", "optfeatures.htm", "keyassign.htm",
+                             "chEdit.htm",  "chcopy.htm", "freqcopy.htm",    "qtdqtcopy.htm"};
 
 QString pageTitle(const QString &path)
 {
@@ -114,8 +114,10 @@ void TestHelpBrowser::missingPage_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("en") << true << "nosuch.htm" << "The help page \"nosuch.htm\" is not available.";
-    QTest::newRow("zh") << false << "nosuch.htm" << "找不到帮助页面\"nosuch.htm\"。";
+    QTest::newRow("en") << true << "nosuch.htm"
+                        << "The help page \"nosuch.htm\" is not available.";
+    QTest::newRow("zh") << false << "nosuch.htm"
+                        << "找不到帮助页面\"nosuch.htm\"。";
     QTest::newRow("outside the folder") << true << "../en/general.htm"
                                         << "The help page \"../en/general.htm\" is not available.";
 }

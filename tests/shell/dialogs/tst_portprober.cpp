@@ -56,16 +56,16 @@ void TestPortProber::nameOrder_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sorted");
 
-    QTest::newRow("numbers, not text")
-        << QStringList{"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyS1"}
-        << QStringList{"/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS10"};
-    QTest::newRow("kinds grouped")
-        << QStringList{"/dev/ttyUSB0", "/dev/ttyS9", "/dev/ttyACM1", "/dev/ttyS10", "/dev/ttyACM0"}
-        << QStringList{"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyS9", "/dev/ttyS10", "/dev/ttyUSB0"};
+    QTest::newRow("numbers, not text") << QStringList{"/dev/ttyS10", "/dev/ttyS2", "/dev/ttyS1"}
+                                       << QStringList{"/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS10"};
+    QTest::newRow("kinds grouped") << QStringList{"/dev/ttyUSB0", "/dev/ttyS9", "/dev/ttyACM1", "/dev/ttyS10",
+                                                  "/dev/ttyACM0"}
+                                   << QStringList{"/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyS9", "/dev/ttyS10",
+                                                  "/dev/ttyUSB0"};
     QTest::newRow("windows names") << QStringList{"COM10", "COM2", "COM1"}
                                    << QStringList{"COM1", "COM2", "COM10"};
-    QTest::newRow("unnumbered first") << QStringList{"/dev/ttyX1", "/dev/ttyX"}
-                                      << QStringList{"/dev/ttyX", "/dev/ttyX1"};
+    QTest::newRow("unnumbered first")
+        << QStringList{"/dev/ttyX1", "/dev/ttyX"} << QStringList{"/dev/ttyX", "/dev/ttyX1"};
 }
 
 void TestPortProber::nameOrder()
