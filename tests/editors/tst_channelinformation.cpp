@@ -150,6 +150,7 @@ private slots:
     void copyShortcuts_data();
     void copyShortcuts();
     void reloadsWhenOthersChange();
+    void keyboardAlone();
 };
 
 void TestChannelInformation::window_data()
@@ -735,6 +736,33 @@ void TestChannelInformation::reloadsWhenOthersChange()
     QVERIFY(grid.text1());
     grid.key(Qt::Key_F11, Qt::NoModifier);
     QCOMPARE(grid.host.channelEditRequests, 1);
+}
+
+// Without a mouse: arrows move the current cell, F2 opens its editor.
+void TestChannelInformation::keyboardAlone()
+{
+    Grid grid;
+    grid.open();
+    QTableView *view = grid.view();
+    view->setFocus();
+    QCOMPARE(view->currentIndex(), grid.index(1, Model::ColumnRx));
+    QTest::keyClick(view, Qt::Key_Down);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->currentIndex(), grid.index(2, Model::ColumnPower));
+    QTest::keyClick(view, Qt::Key_F2);
+    QComboBox *power = grid.combo1(2);
+    QVERIFY(power);
+    QCOMPARE(grid.state.selectedRow, 2);
+    QTest::keyClick(power, Qt::Key_Down);
+    QTest::keyClick(power, Qt::Key_Return);
+    QCOMPARE(grid.cell(2, Model::ColumnPower), QStringLiteral("High"));
+    QCOMPARE(int(grid.state.image.at(ChannelOffset(1) + ChannelField::OptionB)), 0xA0);
+
+    // The grid is a table to assistive technology, with named column headers.
+    QCOMPARE(view->accessibleName(), QStringLiteral("Channel Information"));
+    QCOMPARE(view->model()->headerData(Model::ColumnRx, Qt::Horizontal, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Rx Frequency"));
 }
 
 QTEST_MAIN(TestChannelInformation)
