@@ -1,11 +1,75 @@
+// Starts the ZR515 programming software: language, splash, main window.
+#include "model/AppState.h"
+#include "platform/Language.h"
+#include "platform/PortProber.h"
+#include "platform/widgets/HelpBrowser.h"
+#include "platform/widgets/QtFileDialogs.h"
+#include "platform/widgets/QtPrompter.h"
+#include "shell/FormWelcome.h"
+#include "shell/MDIFormMain.h"
+#include "shell/StartupOptions.h"
+#include "shell/StartupProbe.h"
+#include "storage/DataFile.h"
+#include "storage/SettingsStore.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace std::chrono_literals;
+using namespace zr515;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("ZR515"));
-    label.resize(320, 120);
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("ZR515"));
+    QApplication::setOrganizationName(QStringLiteral("Orvel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.4"));
+
+    const StartupOptions options = ParseStartupOptions(QApplication::arguments());
+    if (!options.error.isEmpty() || options.helpRequested) {
+        std::fputs(qPrintable((options.error.isEmpty() ? QString() : options.error + QLatin1Char('\n'))
+                              + options.helpText),
+                   options.error.isEmpty() ? stdout : stderr);
+        return options.error.isEmpty() ? 0 : 2;
+    }
+
+    AppState state;
+    state.isEnglish = ReadLanguageIsEnglish();
+    InstallLanguage(state.isEnglish);
+    state.comPort = options.port.isEmpty() ? DefaultPortName() : options.port;
+
+    QtPrompter prompter;
+    QtFileDialogs fileDialogs;
+    HelpBrowser help([&state] { return state.isEnglish; });
+    SystemPortProber ports(options.port.isEmpty() ? QStringList() : QStringList{options.port});
+
+    MDIFormMain window(state, {prompter, fileDialogs, help, ports, DefaultDataPath()});
+    prompter.setParent(&window);
+    fileDialogs.setParent(&window);
+
+    const auto start = [&] {
+        window.show();
+        window.load();
+        if (!options.dataFile.isEmpty())
+            window.openAtStartup(options.dataFile);
+    };
+
+    std::unique_ptr<StartupProbe> probe;
+    if (options.startupProbe)
+        probe = std::make_unique<StartupProbe>();
+
+    std::unique_ptr<FormWelcome> splash;
+    if (options.splash) {
+        splash = std::make_unique<FormWelcome>();
+        splash->show();
+        QTimer::singleShot(2s, &window, [&] {
+            splash->close();
+            start();
+        });
+    } else {
+        start();
+    }
     return app.exec();
 }

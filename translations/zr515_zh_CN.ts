@@ -49,161 +49,6 @@
     </message>
 </context>
 <context>
-    <name>MDIFormMain</name>
-    <message>
-        <source>Channel Information</source>
-        <translation>信道信息(C)</translation>
-    </message>
-    <message>
-        <source>Function Setup</source>
-        <translation>功能设定(F)</translation>
-    </message>
-    <message>
-        <source>Key Setting</source>
-        <translation>键设置(K)</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>新建(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>打开(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation>另存为(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>退出(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Model</source>
-        <translation>机型(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Model Information</source>
-        <translation>机型信息(&amp;M)</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>编辑(&amp;E)</translation>
-    </message>
-    <message>
-        <source>&amp;Channel Information</source>
-        <translation>信道信息(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Function Setup</source>
-        <translation>功能设定(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Key Setting</source>
-        <translation>键设置(&amp;K)</translation>
-    </message>
-    <message>
-        <source>&amp;Program</source>
-        <translation>编程(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;Read From Radio</source>
-        <translation>从对讲机读出数据(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Write To Radio</source>
-        <translation>向对讲机写入数据(&amp;W)</translation>
-    </message>
-    <message>
-        <source>&amp;Setting</source>
-        <translation>设置(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Set &amp;Com</source>
-        <translation>串口设置(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Set &amp;Language</source>
-        <translation>语言设置(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>视图(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Tree &amp;View</source>
-        <translation>树视图(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Toolbar</source>
-        <translation>工具栏(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Statusbar</source>
-        <translation>状态栏(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Window</source>
-        <translation>窗口(&amp;W)</translation>
-    </message>
-    <message>
-        <source>&amp;Cascade</source>
-        <translation>层叠(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Close All &amp;Windows</source>
-        <translation>关闭所有窗口(&amp;W)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Help Topics</source>
-        <translation>帮助主题(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>关于ZR515(&amp;A)</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Read</source>
-        <translation>读频</translation>
-    </message>
-    <message>
-        <source>Set Com</source>
-        <translation>串口设置</translation>
-    </message>
-    <message>
-        <source>Write</source>
-        <translation>写频</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-</context>
-<context>
     <name>OptionLists</name>
     <message>
         <source>None</source>
@@ -709,6 +554,158 @@
     <message>
         <source>ZR515[%1: %2 - %3 MHz] [FileName:%4]</source>
         <translation>ZR515[%1: %2 - %3 MHz] [文件名:%4]</translation>
+    </message>
+    <message>
+        <source>Channel Information</source>
+        <translation>信道信息(C)</translation>
+    </message>
+    <message>
+        <source>Function Setup</source>
+        <translation>功能设定(F)</translation>
+    </message>
+    <message>
+        <source>Key Setting</source>
+        <translation>键设置(K)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>另存为(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Model</source>
+        <translation>机型(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Model Information</source>
+        <translation>机型信息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Channel Information</source>
+        <translation>信道信息(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Function Setup</source>
+        <translation>功能设定(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Key Setting</source>
+        <translation>键设置(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Radio</source>
+        <translation>从对讲机读出数据(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Radio</source>
+        <translation>向对讲机写入数据(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Com</source>
+        <translation>串口设置(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Language</source>
+        <translation>语言设置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Tree &amp;View</source>
+        <translation>树视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Statusbar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close All &amp;Windows</source>
+        <translation>关闭所有窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>帮助主题(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于ZR515(&amp;A)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>Set Com</source>
+        <translation>串口设置</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>

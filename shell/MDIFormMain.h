@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/AppState.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QTimer;
+class QTreeWidgetItem;
+
+namespace zr515 {
+
+class EditorWindows;
+class FileCommands;
+class FileDialogs;
+class HelpViewer;
+class LeftPane;
+class MainMenus;
+class PopupStrip;
+class PortProber;
+class Prompter;
+
+// The platform services the main window works through; the application
+// passes the real ones, tests scripted ones.
+struct ShellServices
+{
+    Prompter &prompter;
+    FileDialogs &fileDialogs;
+    HelpViewer &help;
+    PortProber &ports;
+    QString defaultDataPath;
+};
+
+// The application's main window: menus, toolbar, page tree, status bar,
+// title, pop-up strip and the child editor windows. It runs the file
+// commands, the programming transfers and the language switch.
+class MDIFormMain : public QMainWindow
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(MDIFormMain)
+
+public:
+    MDIFormMain(AppState &state, ShellServices services, QWidget *parent = nullptr);
+    ~MDIFormMain() override;
+
+    // Start-up: default data, language, layout, and the channel window.
+    void load();
+    // Opens a data file given on the command line.
+    bool openAtStartup(const QString &path);
+
+    EditorWindows &editors() { return *m_editors; }
+    MainMenus &menus() { return *m_menus; }
+    PopupStrip &popup() { return *m_PicturePop; }
+    LeftPane &leftPane() { return *m_PictureTree; }
+    QString statusPanelText(int panel) const;
+
+    // Re-reads the band from the image (after a read from the radio).
+    void AnalyseModel();
+    void ApplyLanguage();
+    // The body of Timer1; public so that tests drive it tick by tick.
+    void onTimerTick();
+    int timerInterval() const;
+
+    // Commands of the menus and the toolbar.
+    void newFile();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void modelInformation();
+    void readFromRadio();
+    void writeToRadio();
+    void setComPort();
+    void setLanguage();
+    void showAbout();
+    void showContextHelp();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildCentralArea();
+    void connectCommands();
+    void registerEditors();
+    void rebuildTree();
+    void onTreeClicked(QTreeWidgetItem *item);
+    void onSeparatorDragged(int clientX);
+    void refreshTitleAndStatus();
+    void updateComPanel();
+    void runTransfer(bool read);
+    void freshData();
+
+    AppState &m_state;
+    ShellServices m_services;
+    QMdiArea *m_mdiArea;
+    LeftPane *m_PictureTree;
+    PopupStrip *m_PicturePop;
+    MainMenus *m_menus;
+    QTimer *m_Timer1;
+    QLabel *m_panels[4];
+    std::unique_ptr<EditorWindows> m_editors;
+    std::unique_ptr<FileCommands> m_files;
+    bool m_layoutPending = false;
+};
+
+} // namespace zr515

@@ -1,0 +1,55 @@
+#include "shell/StartupOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace zr515 {
+
+StartupOptions ParseStartupOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("ZR515 programming software"));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
+                                      QStringLiteral("Start without the welcome picture."));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Serial port to use, e.g. /dev/ttyUSB0, COM3 or the "
+                                                 "path the virtual radio prints."),
+                                  QStringLiteral("name"));
+    QCommandLineOption probe(QStringLiteral("startup-probe"),
+                             QStringLiteral("Print the start-up time and peak memory, then quit."));
+    probe.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(noSplash);
+    parser.addOption(probe);
+    parser.addOption(port);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .rdat data file to open."),
+                                 QStringLiteral("[file]"));
+
+    StartupOptions options;
+    if (!parser.parse(arguments)) {
+        options.error = parser.errorText();
+        return options;
+    }
+    options.helpRequested = parser.isSet(helpOption);
+    options.helpText = parser.helpText();
+    options.splash = !parser.isSet(noSplash);
+    options.startupProbe = parser.isSet(probe);
+    options.port = parser.value(port);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        options.error = QStringLiteral("Only one data file can be opened.");
+    else if (!files.isEmpty())
+        options.dataFile = files.constFirst();
+    return options;
+}
+
+QString DefaultPortName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM1");
+#else
+    return QStringLiteral("/dev/ttyUSB0");
+#endif
+}
+
+} // namespace zr515
