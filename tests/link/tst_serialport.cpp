@@ -1,0 +1,139 @@
+#include "platform/SerialPort.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace zr515;
+
+namespace {
+// A pseudo-terminal whose master end the test holds as "the radio".
+struct Pty
+{
+    Pty()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0)
+            fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
+            path = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~Pty() { hangUp(); }
+    void write(const QByteArray &bytes) const { QCOMPARE(::write(master, bytes.constData(), bytes.size()), bytes.size()); }
+    QByteArray read() const
+    {
+        char buffer[256];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+    }
+    void hangUp()
+    {
+        if (master >= 0)
+            ::close(master);
+        master = -1;
+    }
+    int master = -1;
+    QString path;
+};
+} // namespace
+
+class TestSerialPort : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openFailsForMissingPort();
+    void thresholdHandsOverEverything();
+    void thresholdZeroReportsNothing();
+    void loweredThresholdSeesWaitingBytes();
+    void sendsRawBytes();
+    void hangUpIsReportedAndPortCanReopen();
+};
+
+void TestSerialPort::openFailsForMissingPort()
+{
+    SerialPort port;
+    QVERIFY(!port.open(QStringLiteral("/dev/zr515-no-such-port")));
+    QVERIFY(!port.isOpen());
+    QVERIFY(!port.errorString().isEmpty());
+}
+
+void TestSerialPort::thresholdHandsOverEverything()
+{
+    Pty pty;
+    SerialPort port;
+    QVERIFY(port.open(pty.path));
+    QSignalSpy spy(&port, &SerialPort::received);
+    port.setReceiveThreshold(4);
+    pty.write(QByteArray("\x57\x00", 2));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0);
+    pty.write(QByteArray("\x00\x40\x01\x02", 4));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("\x57\x00\x00\x40\x01\x02", 6));
+}
+
+void TestSerialPort::thresholdZeroReportsNothing()
+{
+    Pty pty;
+    SerialPort port;
+    QVERIFY(port.open(pty.path));
+    QSignalSpy spy(&port, &SerialPort::received);
+    pty.write(QByteArray(5, '\x06'));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestSerialPort::loweredThresholdSeesWaitingBytes()
+{
+    Pty pty;
+    SerialPort port;
+    QVERIFY(port.open(pty.path));
+    QSignalSpy spy(&port, &SerialPort::received);
+    port.setReceiveThreshold(8);
+    pty.write(QByteArray(3, '\x06'));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0);
+    port.setReceiveThreshold(1);
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray(3, '\x06'));
+}
+
+void TestSerialPort::sendsRawBytes()
+{
+    Pty pty;
+    SerialPort port;
+    QVERIFY(port.open(pty.path));
+    // Bytes a terminal would translate (CR, LF, XON/XOFF, 0xFF) pass untouched.
+    const QByteArray frame("\x57\x0D\x0A\x11\x13\xFF\x00\x7F", 8);
+    port.send(frame);
+    QByteArray got;
+    QTRY_VERIFY((got += pty.read()).size() >= frame.size());
+    QCOMPARE(got, frame);
+}
+
+void TestSerialPort::hangUpIsReportedAndPortCanReopen()
+{
+    auto pty = std::make_unique<Pty>();
+    SerialPort port;
+    QVERIFY(port.open(pty->path));
+    port.setReceiveThreshold(1);
+    QSignalSpy lost(&port, &SerialPort::portLost);
+    pty->hangUp();
+    QTRY_COMPARE(lost.count(), 1);
+    QVERIFY(!port.isOpen());
+    port.send(QByteArray(1, '\x06'));  // harmless on a closed port
+
+    Pty again;
+    QVERIFY(port.open(again.path));
+    QSignalSpy spy(&port, &SerialPort::received);
+    again.write(QByteArray(1, '\x06'));
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSerialPort)
+#include "tst_serialport.moc"
