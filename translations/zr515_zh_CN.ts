@@ -452,43 +452,43 @@
     <name>zr515::FormProcess</name>
     <message>
         <source>Read data from radio</source>
-        <translation type="unfinished" />
+        <translation>从对讲机读取数据</translation>
     </message>
     <message>
         <source>Write data from radio</source>
-        <translation type="unfinished" />
+        <translation>向对讲机写入数据</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished" />
+        <translation>密码:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished" />
+        <translation>新密码:</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished">写频</translation>
+        <translation>写入</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished">读频</translation>
+        <translation>读取</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">取消(&amp;C)</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Write data into radio</source>
-        <translation type="unfinished" />
+        <translation>往对讲机写入数据</translation>
     </message>
     <message>
         <source>Read Data OK</source>
-        <translation type="unfinished" />
+        <translation>读频成功</translation>
     </message>
     <message>
         <source>Write Data OK</source>
-        <translation type="unfinished" />
+        <translation>写频成功</translation>
     </message>
 </context>
 <context>
@@ -712,19 +712,19 @@
     <name>zr515::ProgrammingProtocol</name>
     <message>
         <source>Please reselect COM port!</source>
-        <translation type="unfinished" />
+        <translation>请重新选择端口！</translation>
     </message>
     <message>
         <source>Frequency band is different,Overwrite?</source>
-        <translation type="unfinished" />
+        <translation>与机器频段不同,是否覆盖？</translation>
     </message>
     <message>
         <source>Complete:</source>
-        <translation type="unfinished" />
+        <translation>完成进度:</translation>
     </message>
     <message>
         <source>Check connection!Retry or cancel?</source>
-        <translation type="unfinished" />
+        <translation>检测连接！重试或取消？</translation>
     </message>
 </context>
 <context>
