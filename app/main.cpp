@@ -9,6 +9,7 @@
 #include "shell/MDIFormMain.h"
 #include "shell/StartupOptions.h"
 #include "shell/StartupProbe.h"
+#include "shell/dialogs/ApplicationIcon.h"
 #include "storage/DataFile.h"
 #include "storage/SettingsStore.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ZR515"));
     QApplication::setOrganizationName(QStringLiteral("Orvel"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.4"));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     const StartupOptions options = ParseStartupOptions(QApplication::arguments());
     if (!options.error.isEmpty() || options.helpRequested) {

@@ -1,6 +1,7 @@
 #include "editors/ChannelGridDelegate.h"
 
 #include "editors/ChannelTableModel.h"
+#include "editors/KeyCharacter.h"
 #include "model/Codecs.h"
 
 #include <QApplication>
@@ -21,25 +22,6 @@ bool isToneColumn(int column)
 // Set on an editor once it holds the cell text, so that a rebuild of the
 // grid while it is open does not overwrite what the user has typed.
 const char kLoadedProperty[] = "zr515LoadedFromCell";
-
-// The character a key press stands for, as the key filters see it
-// (Backspace and Enter as control characters); null for keys without one.
-QChar keyCharacter(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return QChar(u'\b');
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(u'\r');
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return {};
-    return text.at(0);
-}
 
 // Applies a key filter's verdict to a line edit: swallow the key, let it
 // through, or type the changed character instead. Returns true when the
@@ -170,7 +152,7 @@ bool ChannelGridDelegate::filterKey(QWidget *editor, QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QChar key = keyCharacter(event);
+    const QChar key = KeyCharacter(event);
     if (key == QChar(u'\r')) {
         commitAndClose(editor, true);
         return true;

@@ -1,6 +1,7 @@
 #include "editors/FormChannelEdit.h"
 
 #include "editors/EditorHost.h"
+#include "editors/KeyCharacter.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
 #include "model/Codecs.h"
@@ -63,24 +64,6 @@ QLineEdit *makeText(QWidget *parent, const QString &name)
     auto *text = new QLineEdit(parent);
     text->setObjectName(name);
     return text;
-}
-
-// The character a key press stands for, as the key filters see it.
-QChar keyCharacter(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return QChar(u'\b');
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(u'\r');
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return {};
-    return text.at(0);
 }
 
 // Shows a tone in an editable tone list: its list entry when there is one,
@@ -453,7 +436,7 @@ bool FormChannelEdit::filterKey(QWidget *control, QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QChar key = keyCharacter(event);
+    const QChar key = KeyCharacter(event);
     if (key.isNull())
         return false;
     if (key == QChar(u'\r')) {

@@ -1,6 +1,7 @@
 #include "editors/FormFrequencyCopy.h"
 
 #include "editors/EditorHost.h"
+#include "editors/KeyCharacter.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
 #include "model/Codecs.h"
@@ -106,15 +107,9 @@ bool FormFrequencyCopy::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->matches(QKeySequence::Paste))
         return true;  // pasted text would bypass the key rules
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = u'\b';
-    else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        typed = u'\r';
-    else if (key->text().size() == 1 && key->text().at(0).isPrint())
-        typed = key->text().at(0);
-    else
-        return false;  // caret movement, Delete, Tab, Escape, shortcuts
+    const QChar typed = KeyCharacter(key);
+    if (typed.isNull())
+        return false;
 
     const QChar accepted =
         FilterKeyPress(m_TextTxFreq->text(), m_TextTxFreq->hasSelectedText(), typed);

@@ -1,6 +1,7 @@
 #include "editors/FormQtDqtCopy.h"
 
 #include "editors/EditorHost.h"
+#include "editors/KeyCharacter.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
 #include "model/Codecs.h"
@@ -134,12 +135,8 @@ bool FormQtDqtCopy::eventFilter(QObject *watched, QEvent *event)
         ComboEncode_LostFocus();
         return true;
     }
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = u'\b';
-    else if (key->text().size() == 1 && key->text().at(0).isPrint())
-        typed = key->text().at(0);
-    else
+    const QChar typed = KeyCharacter(key);
+    if (typed.isNull())
         return false;  // caret movement, Delete, Tab, Escape, list keys, shortcuts
 
     const QChar accepted = FilterToneKey(edit->text(), edit->hasSelectedText(), typed,

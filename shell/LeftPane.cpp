@@ -27,6 +27,8 @@ LeftPane::LeftPane(QWidget *parent)
     m_TreeView1->setRootIsDecorated(true);
     m_PictureSeparator->setObjectName(QStringLiteral("PictureSeparator"));
     m_PictureSeparator->setCursor(Qt::SplitHCursor);
+    m_PictureSeparator->setAutoFillBackground(true);
+    m_PictureSeparator->setBackgroundRole(QPalette::Mid);
     m_PictureSeparator->installEventFilter(this);
     layoutFor(m_separatorTwips);
 }
