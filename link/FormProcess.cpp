@@ -80,11 +80,13 @@ void FormProcess::buildControls()
     m_ProgressBar1->setTextVisible(false);
     m_LabelPassword = new QLabel(this);
     m_LabelPassword->setObjectName(QStringLiteral("LabelPassword"));
+    m_LabelPassword->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_TextPassword = new QLineEdit(this);
     m_TextPassword->setObjectName(QStringLiteral("TextPassword"));
     MakePasswordBox(m_TextPassword);
     m_LabelNewPassword = new QLabel(this);
     m_LabelNewPassword->setObjectName(QStringLiteral("LabelNewPassword"));
+    m_LabelNewPassword->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_TextNewPassword = new QLineEdit(this);
     m_TextNewPassword->setObjectName(QStringLiteral("TextNewPassword"));
     MakePasswordBox(m_TextNewPassword);

@@ -457,32 +457,44 @@ void TestProgrammingProtocol::portLost_data()
 {
     QTest::addColumn<TransferDirection>("direction");
     QTest::addColumn<bool>("retry");
+    QTest::addColumn<bool>("pluggedIn");
 
-    QTest::newRow("read, cancel") << TransferDirection::Read << false;
-    QTest::newRow("read, plugged in again, retry") << TransferDirection::Read << true;
-    QTest::newRow("write, plugged in again, retry") << TransferDirection::Write << true;
+    QTest::newRow("read, cancel") << TransferDirection::Read << false << false;
+    QTest::newRow("read, plugged in again, retry") << TransferDirection::Read << true << true;
+    QTest::newRow("write, plugged in again, retry") << TransferDirection::Write << true << true;
+    QTest::newRow("read, retry while still unplugged") << TransferDirection::Read << true << false;
 }
 
 void TestProgrammingProtocol::portLost()
 {
     QFETCH(TransferDirection, direction);
     QFETCH(bool, retry);
+    QFETCH(bool, pluggedIn);
     Rig rig;
     rig.port.radio.faults().hangUpBlock = 6;
     rig.prompter.answers = {retry ? PromptAnswer::Retry : PromptAnswer::Cancel};
     rig.prompter.onAsk = [&] {
+        if (rig.prompter.messages.size() > 1)
+            return;
         QVERIFY(!rig.port.isOpen());
         rig.port.radio.faults().hangUpBlock = -1;
+        rig.port.openFails = !pluggedIn;
     };
 
-    QCOMPARE(rig.run(direction), retry);
-    QCOMPARE(rig.prompter.texts(), QStringList{kConnection});
+    const bool success = retry && pluggedIn;
+    QCOMPARE(rig.run(direction), success);
+    QStringList expected{kConnection};
+    if (retry && !pluggedIn)
+        expected << "Please reselect COM port!";
+    QCOMPARE(rig.prompter.texts(), expected);
     QCOMPARE(rig.port.openCount, retry ? 2 : 1);
     QVERIFY(!rig.port.isOpen());
-    if (retry && direction == TransferDirection::Read)
+    QVERIFY(!rig.protocol.isBusy());
+    if (success && direction == TransferDirection::Read)
         QCOMPARE(rig.state.image, radioImage(rig));
     else
         QCOMPARE(rig.state.image, rig.original);
+    QCOMPARE(rig.state.transferSucceeded, success);
 }
 
 void TestProgrammingProtocol::portCannotOpen()
