@@ -56,6 +56,9 @@ void FormProcess::applyDirection()
     m_TextNewPassword->setVisible(!m_isRead);
     m_LabelNewPassword->setVisible(!m_isRead);
     m_CheckNewPassword->setVisible(!m_isRead);
+    // A read has no new-password row: the window is shorter by that row.
+    const int newPasswordRow = m_TextNewPassword->sizeHint().height() + layout()->spacing();
+    setFixedSize(FormWidth, m_isRead ? FormHeight - newPasswordRow : FormHeight);
 }
 
 FormProcess::~FormProcess()
