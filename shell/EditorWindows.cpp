@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace zr515 {
 
 namespace {
@@ -17,6 +19,17 @@ const char *const kCommandProperty = "windowCommand";
 bool isOpen(const QPointer<QMdiSubWindow> &window)
 {
     return window && !window->isHidden();
+}
+
+// New windows open cascaded from the top left, each one title bar lower than
+// the one before, and never further than the area can show.
+QPoint cascadePosition(const QMdiArea &area, const QMdiSubWindow *window)
+{
+    constexpr int kStep = 24;
+    const int others = static_cast<int>(area.subWindowList().size()) - 1;
+    const QSize room = area.viewport()->size() - window->size();
+    return {std::clamp(others * kStep, 0, std::max(0, room.width())),
+            std::clamp(others * kStep, 0, std::max(0, room.height()))};
 }
 
 int stateOf(Qt::WindowStates states)
@@ -99,9 +112,11 @@ QWidget *EditorWindows::open(EditorKind kind)
     showInChildWindowState(window);
     // The editor chose its own size; the frame and title bar come on top.
     const QMargins frame = window->contentsMargins();
-    if (m_state.childWindowState != 2)
+    if (m_state.childWindowState != 2) {
         window->resize(contentSize.width() + frame.left() + frame.right(),
                        contentSize.height() + frame.top() + frame.bottom());
+        window->move(cascadePosition(m_area, window));
+    }
     m_area.setActiveSubWindow(window);
     return content;
 }
