@@ -10,3 +10,14 @@ function(zr515_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR515_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZR515_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
         TIMEOUT 300)
 endfunction()
+
+# zr515_add_test_folder(PREFIX LIBS ...)
+# Every tst_NAME.cpp of the calling folder becomes the test PREFIX_NAME.
+function(zr515_add_test_folder prefix)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(source ${sources})
+        get_filename_component(stem ${source} NAME_WE)
+        string(REGEX REPLACE "^tst_" "${prefix}_" name ${stem})
+        zr515_add_test(${name} SOURCES ${source} LIBS ${ARGN})
+    endforeach()
+endfunction()
