@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -85,6 +88,21 @@ MDIFormMain::MDIFormMain(AppState &state, ShellServices services, QWidget *paren
 
     registerEditors();
     connectCommands();
+    // F1 on a highlighted menu item opens the help for that item.
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->installEventFilter(this);
+}
+
+bool MDIFormMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        if (const auto *menu = qobject_cast<QMenu *>(watched)) {
+            m_services.help.showTopic(MainMenus::helpTopicFor(menu->activeAction() ? menu->activeAction()
+                                                                                   : menu->menuAction()));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 MDIFormMain::~MDIFormMain()

@@ -154,6 +154,22 @@ QAction *MainMenus::toolButton(const QString &key) const
     return nullptr;
 }
 
+QString MainMenus::helpTopicFor(const QAction *item)
+{
+    // Items that open an editor have that editor's page; everything else is
+    // described on the general page.
+    switch (item ? item->property("helpContext").toInt() : 0) {
+    case 9:
+        return QStringLiteral("chinfo.htm");
+    case 21:
+        return QStringLiteral("optfeatures.htm");
+    case 36:
+        return QStringLiteral("keyassign.htm");
+    default:
+        return QStringLiteral("general.htm");
+    }
+}
+
 void MainMenus::retranslate()
 {
     for (const Item &item : std::as_const(m_items))

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -27,6 +28,9 @@ public:
     QAction *toolButton(const QString &key) const;
 
     void retranslate();
+
+    // The help page for F1 on a highlighted menu item, from its help context.
+    static QString helpTopicFor(const QAction *item);
 
 private:
     struct Item

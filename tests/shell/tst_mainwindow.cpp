@@ -472,6 +472,18 @@ void TestMainWindow::contextHelp()
     f.action("MenuOption")->trigger();
     f.window->menus().toolButton(QStringLiteral("帮助"))->trigger();
     QCOMPARE(f.help.topics, (QStringList{"general.htm", "general.htm", "optfeatures.htm"}));
+
+    // F1 on a highlighted menu item: the page of what the item opens.
+    f.help.topics.clear();
+    auto *editMenu = f.window->findChild<QMenu *>(QStringLiteral("MenuEdit"));
+    for (const char *item : {"MenuKey", "MenuChannel"}) {
+        editMenu->setActiveAction(f.action(item));
+        QTest::keyClick(editMenu, Qt::Key_F1);
+    }
+    auto *fileMenu = f.window->findChild<QMenu *>(QStringLiteral("MenuFile"));
+    fileMenu->setActiveAction(f.action("MenuSave"));
+    QTest::keyClick(fileMenu, Qt::Key_F1);
+    QCOMPARE(f.help.topics, (QStringList{"keyassign.htm", "chinfo.htm", "general.htm"}));
 }
 
 QTEST_MAIN(TestMainWindow)
