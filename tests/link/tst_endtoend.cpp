@@ -136,7 +136,7 @@ void TestEndToEnd::faults_data()
         << TransferDirection::Read << QStringList{"--wrong-handshake", "11"} << connection;
     QTest::newRow("silent radio") << TransferDirection::Read << QStringList{"--silent"} << connection;
     QTest::newRow("late reply") << TransferDirection::Read
-                                << QStringList{"--late-block", "3", "--late-ms", "400"} << connection;
+                                << QStringList{"--late-block", "3", "--late-ms", "800"} << connection;
     QTest::newRow("garbage on a write") << TransferDirection::Write
                                         << QStringList{"--garbage-block", "7"} << connection;
     QTest::newRow("address out of range") << TransferDirection::Read
@@ -158,7 +158,7 @@ void TestEndToEnd::faults()
     QVERIFY(radio.start(QStringList{QStringLiteral("--load"), radioFile(m_radioMemory)} + arguments));
     Link link(radio.path());
     // Short time-outs keep the suite quick; the rules are those of 1000 ms.
-    link.protocol.setReplyTimeout(150ms);
+    link.protocol.setReplyTimeout(300ms);
     link.prompter.answers = {PromptAnswer::Cancel};
 
     QVERIFY(!link.run(direction));
