@@ -45,6 +45,8 @@ int main(int argc, char *argv[])
     QtPrompter prompter;
     QtFileDialogs fileDialogs;
     HelpBrowser help([&state] { return state.isEnglish; });
+    // Closing the main window ends the program, even with the help open.
+    help.setAttribute(Qt::WA_QuitOnClose, false);
     SystemPortProber ports(options.port.isEmpty() ? QStringList() : QStringList{options.port});
 
     MDIFormMain window(state, {prompter, fileDialogs, help, ports, DefaultDataPath()});
