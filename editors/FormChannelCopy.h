@@ -20,7 +20,7 @@ class FormChannelCopy : public QDialog
     Q_DISABLE_COPY(FormChannelCopy)
 
 public:
-    // channel: the grid's current row, 1..16.
+    // channel: the grid's selected channel (SelectedRow), 1..16.
     FormChannelCopy(AppState &state, EditorHost &host, int channel, QWidget *parent = nullptr);
 
 private:

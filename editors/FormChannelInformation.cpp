@@ -343,6 +343,9 @@ FormChannelInformation::Command FormChannelInformation::commandFor(const QKeyEve
 
 void FormChannelInformation::runCommand(Command command)
 {
+    // The commands act on the channel last clicked (SelectedRow), which is
+    // also the row their guards check; an Enter-advance moves the current
+    // cell but does not choose another channel.
     const int row = m_state.selectedRow;
     // A pending edit belongs to the channels as they are now, before a
     // dialog or a move of records.
@@ -414,7 +417,8 @@ bool FormChannelInformation::eventFilter(QObject *watched, QEvent *event)
     }
 
     const bool onGrid = target == m_MSHFlexGridChannel || target == m_MSHFlexGridChannel->viewport();
-    if (type != QEvent::KeyPress || !onGrid || key->modifiers() != Qt::NoModifier)
+    // The keypad's Enter counts as Enter.
+    if (type != QEvent::KeyPress || !onGrid || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     const QModelIndex current = m_MSHFlexGridChannel->currentIndex();
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -19,7 +19,7 @@ class FormFrequencyCopy : public QDialog
     Q_DISABLE_COPY(FormFrequencyCopy)
 
 public:
-    // channel: the grid's current row, 1..16; rxText: the grid's RX text of that row.
+    // channel: the grid's selected channel (SelectedRow), 1..16; rxText: the grid's RX text of that row.
     FormFrequencyCopy(AppState &state, EditorHost &host, int channel, const QString &rxText,
                       QWidget *parent = nullptr);
 

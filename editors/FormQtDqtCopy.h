@@ -20,7 +20,7 @@ class FormQtDqtCopy : public QDialog
     Q_DISABLE_COPY(FormQtDqtCopy)
 
 public:
-    // channel: the grid's current row, 1..16; decodeText: the grid's decode
+    // channel: the grid's selected channel (SelectedRow), 1..16; decodeText: the grid's decode
     // tone text of that row.
     FormQtDqtCopy(AppState &state, EditorHost &host, int channel, const QString &decodeText,
                   QWidget *parent = nullptr);

@@ -130,6 +130,8 @@ void MDIFormMain::saveFileAs()
 
 void MDIFormMain::modelInformation()
 {
+    // A pending grid edit belongs to the image a model change replaces.
+    freshData();
     FormModelInformation dialog(m_state, m_services.prompter, this);
     dialog.exec();
     if (!m_state.modelChanged)

@@ -51,6 +51,10 @@ void FileCommands::afterImageReplaced()
 
 void FileCommands::newFile()
 {
+    // An edit still open in the grid belongs to the image being replaced; it
+    // must not land in the new one when the grid closes.
+    if (m_hooks.freshData)
+        m_hooks.freshData();
     const DataFileContents blank = LoadDefaultData(m_defaultDataPath);
     m_state.image = blank.image;
     m_state.software = blank.software;
@@ -66,6 +70,8 @@ bool FileCommands::open()
         m_state.fileTitle = previousTitle;
         return false;
     };
+    if (m_hooks.freshData)
+        m_hooks.freshData();
 
     const QString path = showFileDialog(true, tr("Open"), QString());
     if (path.isEmpty())

@@ -330,14 +330,17 @@ void TestChannelInformation::enterWalk_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("nextRow");
     QTest::addColumn<int>("nextColumn");
+    QTest::addColumn<bool>("keypad");
 
-    QTest::newRow("RX to TX") << 5 << 1 << 5 << 2;
-    QTest::newRow("TX to decode") << 5 << 2 << 5 << 3;
-    QTest::newRow("decode to encode") << 5 << 3 << 5 << 4;
-    QTest::newRow("power to spacing") << 5 << 5 << 5 << 6;
-    QTest::newRow("spacing to next RX") << 5 << 6 << 6 << 1;
-    QTest::newRow("last spacing to scan") << 16 << 6 << 16 << 7;
-    QTest::newRow("scan to More") << 5 << 7 << 5 << 8;
+    QTest::newRow("RX to TX") << 5 << 1 << 5 << 2 << false;
+    QTest::newRow("RX to TX, keypad Enter") << 5 << 1 << 5 << 2 << true;
+    QTest::newRow("TX to decode") << 5 << 2 << 5 << 3 << false;
+    QTest::newRow("decode to encode") << 5 << 3 << 5 << 4 << false;
+    QTest::newRow("power to spacing") << 5 << 5 << 5 << 6 << false;
+    QTest::newRow("spacing to next RX") << 5 << 6 << 6 << 1 << false;
+    QTest::newRow("spacing to next RX, keypad Enter") << 5 << 6 << 6 << 1 << true;
+    QTest::newRow("last spacing to scan") << 16 << 6 << 16 << 7 << false;
+    QTest::newRow("scan to More") << 5 << 7 << 5 << 8 << false;
 }
 
 void TestChannelInformation::enterWalk()
@@ -346,6 +349,9 @@ void TestChannelInformation::enterWalk()
     QFETCH(int, column);
     QFETCH(int, nextRow);
     QFETCH(int, nextColumn);
+    QFETCH(bool, keypad);
+    const Qt::Key enter = keypad ? Qt::Key_Enter : Qt::Key_Return;
+    const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
 
     Grid grid;
     fixture::useChannel(grid.state.image, 5, "440.00000");
@@ -355,14 +361,14 @@ void TestChannelInformation::enterWalk()
     grid.click(row, column);
     QWidget *editor = grid.anyEditor();
     QVERIFY(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, enter, modifiers);
 
     QVERIFY(!grid.anyEditor());
     QVERIFY(grid.state.gridDataChanged);
     QCOMPARE(grid.view()->currentIndex(), grid.index(nextRow, nextColumn));
 
     // The next Enter acts like a click on the new cell.
-    QTest::keyClick(grid.view(), Qt::Key_Return);
+    QTest::keyClick(grid.view(), enter, modifiers);
     if (nextColumn == Model::ColumnMore) {
         QCOMPARE(grid.host.channelEditRequests, 1);
     } else {

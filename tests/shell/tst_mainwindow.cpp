@@ -22,9 +22,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +111,8 @@ private slots:
     void editorWindowsAndWindowMenu();
     void languageSwitch();
     void modelChangeReloads();
+    void pendingGridEditStaysWithOldImage_data();
+    void pendingGridEditStaysWithOldImage();
     void contextHelp();
 
 private:
@@ -461,6 +465,44 @@ void TestMainWindow::modelChangeReloads()
     f.window->onTimerTick();
     QCOMPARE(f.window->windowTitle(), QStringLiteral("ZR515[UHF: 490 - 512 MHz] [FileName:new.rdat]"));
     QCOMPARE(f.window->statusPanelText(1), QStringLiteral("UHF[490-512 MHz]"));
+}
+
+void TestMainWindow::pendingGridEditStaysWithOldImage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << "MenuNew";
+    QTest::newRow("Open") << "MenuOpen";
+    QTest::newRow("model change") << "MenuModelInformation";
+}
+
+void TestMainWindow::pendingGridEditStaysWithOldImage()
+{
+    QFETCH(QString, command);
+    const QString file = m_dir.filePath(QStringLiteral("blank.rdat"));
+    QVERIFY(WriteDataFile(file, LoadDefaultData(QFINDTESTDATA("../../resources/Init.dat")).image,
+                          SoftwareData{})
+                .isEmpty());
+    MainWindowFixture f(true);
+    f.dialogs.paths = {file};
+    f.prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    if (command == QLatin1String("MenuModelInformation")) {
+        whenDialogOpens<FormModelInformation>([](FormModelInformation *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("ComboArea"))->setCurrentIndex(2);  // 400-430
+            button(dialog, "CommandOK")->click();
+        });
+    }
+
+    // An RX frequency typed into channel 3 of the grid, not yet committed.
+    auto *table = f.window->findChild<QTableView *>(QStringLiteral("MSHFlexGridChannel"));
+    const QRect cell = table->visualRect(table->model()->index(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    auto *editor = table->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClicks(editor, QStringLiteral("440.5"));
+
+    f.action(command.toLatin1().constData())->trigger();
+    QCOMPARE(f.state.image.at(48), uint8_t(0xFF));  // channel 3 of the new image is empty
+    QVERIFY(!f.prompter.texts().contains(QStringLiteral("Frequency is out of range!")));
 }
 
 void TestMainWindow::contextHelp()

@@ -35,6 +35,7 @@ public:
     {
         commands.newFile();
         recreateCalls = 0;
+        freshDataCalls = 0;
     }
 
     AppState state;
@@ -105,6 +106,7 @@ void TestFileCommands::openLoadsAndRederivesBand()
     QCOMPARE(f.state.fileTitle, QStringLiteral("vhf.rdat"));
     QCOMPARE(f.state.band, (BandState{QStringLiteral("VHF"), 136, 174, 174}));
     QCOMPARE(f.recreateCalls, 1);
+    QCOMPARE(f.freshDataCalls, 1);  // before the image was replaced
 }
 
 void TestFileCommands::openRefusals_data()
