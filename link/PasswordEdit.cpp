@@ -27,7 +27,9 @@ public:
 QValidator::State Latin1Validator::validate(QString &input, int &pos) const
 {
     for (int i = input.size() - 1; i >= 0; --i) {
-        if (input.at(i).unicode() > 0xFF) {
+        // Beyond Latin-1 a character has no single byte; 0xFF itself marks
+        // the end of a stored password, so it cannot be one of its characters.
+        if (input.at(i).unicode() >= ImageMap::Empty) {
             input.remove(i, 1);
             if (pos > i)
                 --pos;

@@ -75,7 +75,9 @@ QWidget *EditorWindows::open(EditorKind kind)
         return nullptr;
     Entry &entry = *it;
     if (isOpen(entry.window)) {
-        entry.window->showNormal();
+        // To the front as it is: a maximised window stays maximised.
+        if (entry.window->isMinimized())
+            entry.window->showNormal();
         m_area.setActiveSubWindow(entry.window);
         entry.window->raise();
         return entry.window->widget();
@@ -90,6 +92,13 @@ QWidget *EditorWindows::open(EditorKind kind)
     const QSize contentSize = content->size();
     m_area.addSubWindow(window);
     entry.window = window;
+    // A child window's own menu closes it with Ctrl+F4 and, on some systems,
+    // Ctrl+W; Ctrl+W is Write To Radio here.
+    for (QAction *action : window->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0)
+            action->setShortcuts(keys);
+    }
 
     connect(window, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates, Qt::WindowStates now) { m_state.childWindowState = stateOf(now); });
@@ -100,7 +109,8 @@ QWidget *EditorWindows::open(EditorKind kind)
         action->setProperty(kCommandProperty, entry.windowCommand);
         connect(action, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
             if (window) {
-                window->showNormal();
+                if (window->isMinimized())
+                    window->showNormal();
                 m_area.setActiveSubWindow(window);
             }
         });

@@ -63,6 +63,10 @@ MDIFormMain::MDIFormMain(AppState &state, ShellServices services, QWidget *paren
 
     auto *toolBar = addToolBar(QString());
     toolBar->setMovable(false);
+    // The toolbar shows and hides through View > Toolbar only, so that its
+    // check mark always tells the truth.
+    toolBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
     m_menus = new MainMenus(*menuBar(), *toolBar, this);
 
     buildCentralArea();
@@ -215,6 +219,13 @@ void MDIFormMain::updateComPanel()
 int MDIFormMain::timerInterval() const
 {
     return m_Timer1->interval();
+}
+
+void MDIFormMain::showPopupMessage(const QString &text)
+{
+    m_PicturePop->popUp(text);
+    // Held for whole ticks, even if an older message was still shrinking.
+    m_Timer1->setInterval(kTickInterval);
 }
 
 void MDIFormMain::onTimerTick()

@@ -60,6 +60,8 @@ public:
     // Re-reads the band from the image (after a read from the radio).
     void AnalyseModel();
     void ApplyLanguage();
+    // Pops the message strip up for two ticks, then lets it shrink away.
+    void showPopupMessage(const QString &text);
     // The body of Timer1; public so that tests drive it tick by tick.
     void onTimerTick();
     int timerInterval() const;

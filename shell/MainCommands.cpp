@@ -161,7 +161,7 @@ void MDIFormMain::runTransfer(bool read)
     dialog.exec();
     if (!m_state.transferSucceeded)
         return;
-    m_PicturePop->popUp(dialog.resultText());
+    showPopupMessage(dialog.resultText());
     if (!read)
         return;
     AnalyseModel();

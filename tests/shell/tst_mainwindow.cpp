@@ -1,6 +1,7 @@
 #include "editors/FormChannelInformation.h"
 #include "editors/FormKeySetting.h"
 #include "editors/FormOption.h"
+#include "link/FormProcess.h"
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
 #include "platform/testing/FakePortProber.h"
@@ -107,6 +108,8 @@ private slots:
     void separatorClamp_data();
     void separatorClamp();
     void popupTiming();
+    void transferShortcuts_data();
+    void transferShortcuts();
     void openAndSaveThroughMenus();
     void editorWindowsAndWindowMenu();
     void languageSwitch();
@@ -309,7 +312,7 @@ void TestMainWindow::popupTiming()
     QVERIFY(popup.isHidden());
     QCOMPARE(f.window->timerInterval(), 500);
 
-    popup.popUp(QStringLiteral("Read Data OK"));
+    f.window->showPopupMessage(QStringLiteral("Read Data OK"));
     QVERIFY(popup.isVisible());
     QCOMPARE(popup.message(), QStringLiteral("Read Data OK"));
     QCOMPARE(f.state.popupHoldTicks, 2);
@@ -329,6 +332,48 @@ void TestMainWindow::popupTiming()
     QCOMPARE(shrinkTicks, 40);  // 39 steps of 10 twips from 400, then hidden
     QCOMPARE(popup.heightTwips(), 400);
     QCOMPARE(f.window->timerInterval(), 500);
+
+    // A second message while the first is shrinking is held for full ticks.
+    f.window->showPopupMessage(QStringLiteral("Read Data OK"));
+    for (int i = 0; i < 3; ++i)
+        f.window->onTimerTick();
+    QCOMPARE(f.window->timerInterval(), 50);
+    f.window->showPopupMessage(QStringLiteral("Write Data OK"));
+    QCOMPARE(f.window->timerInterval(), 500);
+    QCOMPARE(popup.heightTwips(), 400);
+    QCOMPARE(popup.message(), QStringLiteral("Write Data OK"));
+}
+
+void TestMainWindow::transferShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << true;
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << false;
+}
+
+void TestMainWindow::transferShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(bool, read);
+    MainWindowFixture f(true);
+    f.action("MenuOption")->trigger();  // editor windows are open, as usual
+    QApplication::setActiveWindow(f.window.get());
+    auto *table = f.window->findChild<QTableView *>(QStringLiteral("MSHFlexGridChannel"));
+    table->setFocus();
+    bool opened = false;
+    bool direction = !read;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<FormProcess *>(QApplication::activeModalWidget());
+        opened = form != nullptr;
+        direction = f.state.isReadTransfer;
+        if (form)
+            form->reject();
+    });
+    QTest::keyClick(table, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(opened);
+    QCOMPARE(direction, read);
+    QCOMPARE(f.subWindowTitles().size(), 2);  // no window was closed by the key
 }
 
 void TestMainWindow::openAndSaveThroughMenus()
