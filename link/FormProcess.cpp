@@ -19,7 +19,6 @@ namespace zr515 {
 namespace {
 constexpr int ProgressSteps = 1000;
 constexpr int FormWidth = 6000 / 15;   // twips -> pixels
-constexpr int FormHeight = 3300 / 15;
 } // namespace
 
 FormProcess::FormProcess(AppState &state, Prompter &prompter, QWidget *parent)
@@ -56,9 +55,8 @@ void FormProcess::applyDirection()
     m_TextNewPassword->setVisible(!m_isRead);
     m_LabelNewPassword->setVisible(!m_isRead);
     m_CheckNewPassword->setVisible(!m_isRead);
-    // A read has no new-password row: the window is shorter by that row.
-    const int newPasswordRow = m_TextNewPassword->sizeHint().height() + layout()->spacing();
-    setFixedSize(FormWidth, m_isRead ? FormHeight - newPasswordRow : FormHeight);
+    // As tall as the rows of this direction need: a read has no new-password row.
+    setFixedSize(FormWidth, layout()->sizeHint().height());
 }
 
 FormProcess::~FormProcess()
@@ -129,7 +127,6 @@ void FormProcess::buildControls()
     connect(m_CommandWrite, &QPushButton::clicked, this, &FormProcess::CommandWrite_Click);
     connect(m_CommandCancel, &QPushButton::clicked, this, &FormProcess::reject);
     connect(m_CheckNewPassword, &QCheckBox::clicked, this, &FormProcess::CheckNewPassword_Click);
-    setFixedSize(FormWidth, FormHeight);
 }
 
 void FormProcess::setCaptions()
