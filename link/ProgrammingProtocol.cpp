@@ -91,12 +91,11 @@ bool ProgrammingProtocol::start(TransferDirection direction)
     // A fresh transfer counts its handshakes from zero, whatever an earlier
     // one in the same window left behind.
     m_retryCount = 0;
-    return startTransfer(false);
+    return startTransfer();
 }
 
-bool ProgrammingProtocol::startTransfer(bool retry)
+bool ProgrammingProtocol::startTransfer()
 {
-    Q_UNUSED(retry)
     stopTick();
     m_state = 0;
     m_finished = false;
@@ -144,7 +143,7 @@ void ProgrammingProtocol::onReceived(const QByteArray &reply)
         } else if (++m_retryCount > HandshakeRetries) {
             connectionPrompt(true);
         } else {
-            startTransfer(true);
+            startTransfer();
         }
         break;
     case 2:
@@ -302,7 +301,7 @@ void ProgrammingProtocol::connectionPrompt(bool closePortOnCancel)
                                                tr("Check connection!Retry or cancel?"));
     m_promptOpen = false;
     if (answer == PromptAnswer::Retry) {
-        startTransfer(true);
+        startTransfer();
         return;
     }
     if (closePortOnCancel)
@@ -360,7 +359,7 @@ void ProgrammingProtocol::tick()
         if (++m_retryCount > HandshakeRetries)
             connectionPrompt(true);
         else
-            startTransfer(true);
+            startTransfer();
     }
 }
 

@@ -75,7 +75,7 @@ signals:
     void finished(bool success);
 
 private:
-    bool startTransfer(bool retry);
+    bool startTransfer();
     void onReceived(const QByteArray &reply);
     void onPortLost();
     void handleIdentification(const QByteArray &reply);

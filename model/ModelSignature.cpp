@@ -23,6 +23,14 @@ const BandEntry *BandTable(int *count)
     return kBands;
 }
 
+uint8_t UhfBandCode(int low, int high)
+{
+    for (const BandEntry &entry : kBands)
+        if (entry.family == Signature::FamilyUhf && entry.low == low && entry.high == high)
+            return entry.code;
+    return 0;
+}
+
 void AnalyseModel(const RadioImage &image, BandState &band)
 {
     if (image.at(ImageMap::BandFamily) == Signature::FamilyVhf) {

@@ -22,6 +22,9 @@ struct BandEntry
 // The eight bands, VHF first, UHF in the order of their codes' table.
 const BandEntry *BandTable(int *count);
 
+// The band code of the UHF band with these limits (MHz), 0 when there is none.
+uint8_t UhfBandCode(int low, int high);
+
 // Decodes bytes 441/445 into the band. An unknown UHF code renames the band to
 // "UHF" and keeps the previous limits.
 void AnalyseModel(const RadioImage &image, BandState &band);

@@ -18,25 +18,33 @@ namespace zr515 {
 namespace {
 enum { TypeVhf = 0, TypeUhf = 1 };
 
-struct AreaEntry
-{
-    const char *text;
-    uint8_t code;
-};
+constexpr const char *kVhfArea = "136-174MHz";
 
-constexpr AreaEntry kVhfArea = {"136-174MHz", Signature::CodeVhf};
-
-// List order of the UHF bands; the codes are not in ascending order.
-constexpr AreaEntry kUhfAreas[] = {
-    {"350-370MHz", 0x53}, {"370-390MHz", 0x63}, {"400-430MHz", 0x43}, {"440-480MHz", 0x33},
-    {"450-490MHz", 0x21}, {"400-470MHz", 0x73}, {"490-512MHz", 0x83},
-};
+// List order of the UHF bands; their codes come from the band table.
+constexpr const char *kUhfAreas[] = {"350-370MHz", "370-390MHz", "400-430MHz", "440-480MHz",
+                                     "450-490MHz", "400-470MHz", "490-512MHz"};
 constexpr int kDefaultUhfArea = 5; // 400-470MHz, for codes the list does not know
 
 // Fixed bytes of every signature; bytes 1 and 5 are filled from the selection.
 constexpr std::array<uint8_t, 8> kSignatureTemplate = {0x50, 0x33, 0x32, 0x30, 0x37, 0x73, 0xF8, 0xFF};
 constexpr int kFamilyByte = ImageMap::BandFamily - ImageMap::ModelSignature;
 constexpr int kCodeByte = ImageMap::BandCode - ImageMap::ModelSignature;
+// Band texts read "LLL-HHHMHz".
+int areaLow(const QString &area)
+{
+    return area.mid(0, 3).toInt();
+}
+
+int areaHigh(const QString &area)
+{
+    return area.mid(4, 3).toInt();
+}
+
+uint8_t areaCode(const char *area)
+{
+    const QString text = QLatin1String(area);
+    return UhfBandCode(areaLow(text), areaHigh(text));
+}
 } // namespace
 
 FormModelInformation::FormModelInformation(AppState &state, Prompter &prompter, QWidget *parent)
@@ -114,7 +122,7 @@ void FormModelInformation::AnalyseModelInformation()
         fillAreaList(TypeUhf);
         int area = kDefaultUhfArea;
         for (int i = 0; i < static_cast<int>(std::size(kUhfAreas)); ++i) {
-            if (kUhfAreas[i].code == image.at(ImageMap::BandCode))
+            if (areaCode(kUhfAreas[i]) == image.at(ImageMap::BandCode))
                 area = i;
         }
         m_ComboArea->setCurrentIndex(area);
@@ -133,7 +141,7 @@ std::array<uint8_t, 8> FormModelInformation::SignatureCandidate() const
     candidate[kFamilyByte] = Signature::FamilyUhf;
     const int area = m_ComboArea->currentIndex();
     if (area >= 0 && area < static_cast<int>(std::size(kUhfAreas)))
-        candidate[kCodeByte] = kUhfAreas[area].code;
+        candidate[kCodeByte] = areaCode(kUhfAreas[area]);
     return candidate;
 }
 
@@ -141,11 +149,11 @@ void FormModelInformation::fillAreaList(int type)
 {
     m_ComboArea->clear();
     if (type == TypeVhf) {
-        m_ComboArea->addItem(QLatin1String(kVhfArea.text));
+        m_ComboArea->addItem(QLatin1String(kVhfArea));
         return;
     }
-    for (const AreaEntry &entry : kUhfAreas)
-        m_ComboArea->addItem(QLatin1String(entry.text));
+    for (const char *area : kUhfAreas)
+        m_ComboArea->addItem(QLatin1String(area));
 }
 
 void FormModelInformation::ComboModel_Click(int index)
@@ -177,10 +185,9 @@ void FormModelInformation::CommandOK_Click()
         return;
     }
 
-    // Band texts read "LLL-HHHMHz".
     const QString area = m_ComboArea->currentText();
-    m_state.band.low = area.mid(0, 3).toInt();
-    m_state.band.high = area.mid(4, 3).toInt();
+    m_state.band.low = areaLow(area);
+    m_state.band.high = areaHigh(area);
     m_state.band.upperLimit = m_state.band.high;
     m_state.band.name = m_ComboModel->currentText();
     m_state.modelChanged = true;
