@@ -1,4 +1,4 @@
-#include "VirtualRadioProcess.h"
+#include "tests/support/VirtualRadioProcess.h"
 
 #include "link/ProgrammingProtocol.h"
 #include "platform/SerialPort.h"

@@ -1,4 +1,4 @@
-#include "tests/link/VirtualRadioProcess.h"
+#include "tests/support/VirtualRadioProcess.h"
 
 #include "editors/FormChannelInformation.h"
 #include "link/FormProcess.h"
