@@ -1,5 +1,6 @@
 // Starts the ZR515 programming software: language, splash, main window.
 #include "model/AppState.h"
+#include "model/Document.h"
 #include "platform/Language.h"
 #include "platform/PortProber.h"
 #include "platform/widgets/HelpBrowser.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
         return options.error.isEmpty() ? 0 : 2;
     }
 
+    Document document;
     AppState state;
     state.isEnglish = ReadLanguageIsEnglish();
     InstallLanguage(state.isEnglish);
@@ -49,7 +51,7 @@ int main(int argc, char *argv[])
     help.setAttribute(Qt::WA_QuitOnClose, false);
     SystemPortProber ports(options.port.isEmpty() ? QStringList() : QStringList{options.port});
 
-    MDIFormMain window(state, {prompter, fileDialogs, help, ports, DefaultDataPath()});
+    MDIFormMain window(document, state, {prompter, fileDialogs, help, ports, DefaultDataPath()});
     prompter.setParent(&window);
     fileDialogs.setParent(&window);
 

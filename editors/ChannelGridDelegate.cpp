@@ -1,6 +1,7 @@
 #include "editors/ChannelGridDelegate.h"
 
 #include "editors/ChannelTableModel.h"
+#include "editors/InputValidators.h"
 #include "editors/KeyCharacter.h"
 #include "model/Codecs.h"
 
@@ -53,6 +54,7 @@ QWidget *ChannelGridDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         auto *text = new QLineEdit(parent);
         text->setObjectName(QStringLiteral("Text1"));
         text->setAlignment(Qt::AlignCenter);
+        text->setValidator(new FrequencyValidator(text));
         editor = text;
     } else if (column >= Model::ColumnDecode && column <= Model::ColumnScan) {
         auto *combo = new QComboBox(parent);
@@ -63,6 +65,7 @@ QWidget *ChannelGridDelegate::createEditor(QWidget *parent, const QStyleOptionVi
             combo->setInsertPolicy(QComboBox::NoInsert);
             // Typed tones are taken as typed; completion would change them.
             combo->setCompleter(nullptr);
+            combo->setValidator(new ToneValidator(ToneMaxLength, false, combo));
         }
         combo->addItems(column == Model::ColumnPower     ? m_model.powerList()
                         : column == Model::ColumnSpacing ? m_model.spacingList()

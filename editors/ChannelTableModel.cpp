@@ -1,7 +1,9 @@
 #include "editors/ChannelTableModel.h"
 
-#include "model/AppState.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
+#include "model/EditRules.h"
+#include "model/EditSteps.h"
 #include "model/OptionLists.h"
 #include "model/Product.h"
 #include "platform/Prompter.h"
@@ -17,9 +19,9 @@ constexpr int kSpacingWide = 1;
 constexpr int kScanAdd = 0;
 } // namespace
 
-ChannelTableModel::ChannelTableModel(AppState &state, Prompter &prompter, QObject *parent)
+ChannelTableModel::ChannelTableModel(Document &document, Prompter &prompter, QObject *parent)
     : QAbstractTableModel(parent)
-    , m_state(state)
+    , m_document(document)
     , m_prompter(prompter)
     , m_headers{tr("CH"),
                 tr("Rx Frequency"),
@@ -37,6 +39,13 @@ ChannelTableModel::ChannelTableModel(AppState &state, Prompter &prompter, QObjec
 {
     for (int row = 0; row < RowCount; ++row)
         m_cells[row][ColumnChannel] = QString::number(row + 1);
+    // Changes made elsewhere (another window, undo, a read) show at once; the
+    // grid's own commits have already written their cells.
+    connect(&m_document, &Document::channelsChanged, this, [this](int first, int last) {
+        if (!m_committing)
+            analyseRows(first, last);
+    });
+    connect(&m_document, &Document::imageReplaced, this, &ChannelTableModel::analyse);
 }
 
 int ChannelTableModel::rowCount(const QModelIndex &parent) const
@@ -115,31 +124,51 @@ void ChannelTableModel::setCell(int row, int column, const QString &text)
 
 void ChannelTableModel::analyse()
 {
-    for (int row = 0; row < RowCount; ++row) {
+    analyseRows(0, RowCount - 1);
+}
+
+void ChannelTableModel::analyseRows(int first, int last)
+{
+    first = qBound(0, first, RowCount - 1);
+    last = qBound(first, last, RowCount - 1);
+    const RadioImage &image = m_document.image();
+    for (int row = first; row <= last; ++row) {
         auto &cells = m_cells[row];
         for (int column = ColumnRx; column <= ColumnScan; ++column)
             cells[column].clear();
         cells[ColumnMore] = QStringLiteral(">>");
 
         const int n = row;
-        const DecodedFrequency rx = DecodeRx(m_state.image, n);
+        const DecodedFrequency rx = DecodeRx(image, n);
         if (!rx.valid) {
             // An empty channel is never left in the scan list.
-            SetScanAdd(m_state.image, n, false);
+            if (GetScanAdd(image, n))
+                m_document.normalise([n](RadioImage &edited) { SetScanAdd(edited, n, false); });
             continue;
         }
         cells[ColumnRx] = rx.text;
-        const DecodedFrequency tx = DecodeTx(m_state.image, n);
+        const DecodedFrequency tx = DecodeTx(image, n);
         if (tx.valid)
             cells[ColumnTx] = tx.text;
-        cells[ColumnDecode] = DecodeTone(DecodeToneWord(m_state.image, n));
-        cells[ColumnEncode] = DecodeTone(EncodeToneWord(m_state.image, n));
-        cells[ColumnPower] = m_powerList.at(TxPowerIndex(m_state.image, n));
-        cells[ColumnSpacing] = m_spacingList.at(SpacingIndex(m_state.image, n));
-        cells[ColumnScan] = m_scanList.at(GetScanAdd(m_state.image, n) ? 0 : 1);
+        cells[ColumnDecode] = DecodeTone(DecodeToneWord(image, n));
+        cells[ColumnEncode] = DecodeTone(EncodeToneWord(image, n));
+        cells[ColumnPower] = m_powerList.at(TxPowerIndex(image, n));
+        cells[ColumnSpacing] = m_spacingList.at(SpacingIndex(image, n));
+        cells[ColumnScan] = m_scanList.at(GetScanAdd(image, n) ? 0 : 1);
     }
     // Cell texts change in place so that an open in-place editor survives.
-    emit dataChanged(index(0, 0), index(RowCount - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+    emit dataChanged(index(first, 0), index(last, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+}
+
+bool ChannelTableModel::edit(int row, int field, const std::function<void(RadioImage &)> &change)
+{
+    const int channel = row + 1;
+    const auto name = static_cast<EditSteps::Field>(field);
+    m_committing = true;
+    const bool changed = m_document.edit([channel, name] { return EditSteps::channelField(channel, name); },
+                                         EditScope::channel(row), change);
+    m_committing = false;
+    return changed;
 }
 
 bool ChannelTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -168,61 +197,48 @@ void ChannelTableModel::commitFrequency(int row, int column, const QString &type
 {
     const int n = row;
     auto &cells = m_cells[row];
-    QString text = typed;
+    const BandState band = m_document.band();
+    FrequencyEdit result;
     if (column == ColumnRx) {
-        if (text.isEmpty()) {
+        const bool wasEmpty = cells[ColumnDecode].isEmpty();
+        const bool hadTxCell = !cells[ColumnTx].isEmpty();
+        edit(row, int(EditSteps::Field::Rx), [&](RadioImage &image) {
+            result = CommitRxText(image, n, typed, band, NewChannelCaller::Grid);
+        });
+        if (typed.isEmpty()) {
             for (int c = ColumnTx; c <= ColumnSpacing; ++c)
                 setCell(row, c, QString());
-            ClearChannel(m_state.image, n);
         } else {
-            const NormalisedFrequency normalised =
-                NormaliseFrequencyText(text, m_state.band.low, m_state.band.high);
-            if (normalised.outOfRange)
-                warnOutOfRange();
-            text = normalised.text;
-            if (cells[ColumnDecode].isEmpty()) {
+            if (wasEmpty) {
                 setCell(row, ColumnDecode, m_toneList.at(0));
                 setCell(row, ColumnEncode, m_toneList.at(0));
                 setCell(row, ColumnScan, m_scanList.at(kScanAdd));
                 setCell(row, ColumnPower, m_powerList.at(kPowerHigh));
                 setCell(row, ColumnSpacing, m_spacingList.at(kSpacingWide));
-                InitNewChannel(m_state.image, n, NewChannelCaller::Grid);
             }
-            const FrequencyBcd bytes = EncodeFrequency(text);
-            SetRxBytes(m_state.image, n, bytes);
-            if (cells[ColumnTx].isEmpty()) {
-                SetTxBytes(m_state.image, n, bytes);
-                setCell(row, ColumnTx, text);
-            }
+            if (!hadTxCell)
+                setCell(row, ColumnTx, result.text);
         }
     } else {
-        if (text.isEmpty()) {
+        edit(row, int(EditSteps::Field::Tx), [&](RadioImage &image) {
+            result = CommitTxText(image, n, typed, band, TxEditStyle::Grid);
+        });
+        if (typed.isEmpty())
             setCell(row, ColumnEncode, QString());
-            ClearTx(m_state.image, n);
-        } else {
-            const NormalisedFrequency normalised =
-                NormaliseFrequencyText(text, m_state.band.low, m_state.band.upperLimit);
-            if (normalised.outOfRange)
-                warnOutOfRange();
-            text = normalised.text;
-            if (cells[ColumnEncode].isEmpty())
-                setCell(row, ColumnEncode, m_toneList.at(0));
-            SetTxBytes(m_state.image, n, EncodeFrequency(text));
-        }
+        else if (cells[ColumnEncode].isEmpty())
+            setCell(row, ColumnEncode, m_toneList.at(0));
     }
-    m_state.gridDataChanged = true;
-    setCell(row, column, text);
+    setCell(row, column, result.text);
+    if (result.outOfRange)
+        warnOutOfRange();
 }
 
 void ChannelTableModel::commitTone(int row, int column, const QString &typed)
 {
-    const QString text = NormaliseToneText(typed);
-    const ToneWord word = EncodeToneText(text);
-    if (column == ColumnDecode)
-        SetDecodeTone(m_state.image, row, word);
-    else
-        SetEncodeTone(m_state.image, row, word);
-    m_state.gridDataChanged = true;
+    const ToneSide side = column == ColumnDecode ? ToneSide::Decode : ToneSide::Encode;
+    QString text;
+    edit(row, int(column == ColumnDecode ? EditSteps::Field::Decode : EditSteps::Field::Encode),
+         [&](RadioImage &image) { text = CommitToneText(image, row, side, typed); });
     setCell(row, column, text);
 }
 
@@ -234,12 +250,12 @@ void ChannelTableModel::commitOption(int row, int column, int listIndex)
     if (listIndex < 0 || listIndex >= list.size())
         return;
     if (column == ColumnPower)
-        SetTxPower(m_state.image, row, listIndex);
+        edit(row, int(EditSteps::Field::Power), [&](RadioImage &image) { SetTxPower(image, row, listIndex); });
     else if (column == ColumnSpacing)
-        SetSpacing(m_state.image, row, listIndex);
+        edit(row, int(EditSteps::Field::Spacing), [&](RadioImage &image) { SetSpacing(image, row, listIndex); });
     else
-        SetScanAdd(m_state.image, row, listIndex == kScanAdd);
-    m_state.gridDataChanged = true;
+        edit(row, int(EditSteps::Field::Scan),
+             [&](RadioImage &image) { SetScanAdd(image, row, listIndex == kScanAdd); });
     setCell(row, column, list.at(listIndex));
 }
 

@@ -4,18 +4,21 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace zr515 {
 
-struct AppState;
+class Document;
+class RadioImage;
 class Prompter;
 
 // The channel grid's table: one row per channel (model row 0 = channel 1),
 // column 0 the channel number, columns 1-7 the channel's fields as text,
 // column 8 the "More" marker. The cell texts are the grid's own state: they
-// are rebuilt from the image by analyse(), and setData() applies the grid's
-// commit rules, which write the image through the channel codec and update
-// the neighbouring cells of the row.
+// are rebuilt from the document's image by analyse() and whenever another
+// window changed channels, and setData() applies the grid's commit rules as
+// one undoable edit of the document and updates the neighbouring cells of
+// the row.
 class ChannelTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -36,7 +39,7 @@ public:
     };
     static constexpr int RowCount = 16;
 
-    ChannelTableModel(AppState &state, Prompter &prompter, QObject *parent = nullptr);
+    ChannelTableModel(Document &document, Prompter &prompter, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -50,6 +53,8 @@ public:
 
     // Rebuilds every row from the image; clears the scan bit of empty channels.
     void analyse();
+    // Rebuilds rows first..last (channel indices).
+    void analyseRows(int first, int last);
 
     QString cellText(int row, int column) const;
 
@@ -65,8 +70,10 @@ private:
     void commitTone(int row, int column, const QString &typed);
     void commitOption(int row, int column, int listIndex);
     void warnOutOfRange();
+    bool edit(int row, int field, const std::function<void(RadioImage &)> &change);
 
-    AppState &m_state;
+    Document &m_document;
+    bool m_committing = false;
     Prompter &m_prompter;
     std::array<std::array<QString, ColumnCount>, RowCount> m_cells;
     QStringList m_headers;

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace zr515 {
 
+class Document;
 class Prompter;
 
 // Window-menu command numbers of the editor windows.
@@ -19,8 +20,8 @@ constexpr int First = 1000;
 constexpr int Last = 1005;
 } // namespace WindowCommand
 
-// Notifications between editor windows that must act at once rather than on
-// their 500 ms poll.
+// Notifications between editor windows about window state; changes of the
+// data itself come from the Document.
 class EditorEvents : public QObject
 {
     Q_OBJECT
@@ -31,9 +32,6 @@ public:
 signals:
     // The grid's SelectedRow changed; the channel edit window reloads.
     void selectedRowChanged();
-    // Channel records moved or changed without a change flag (the grid's
-    // insert and delete, the copy dialogs); open channel views reload.
-    void channelsMoved();
 };
 
 // What an editor window asks of the main window that hosts it. The editors
@@ -43,6 +41,7 @@ class EditorHost
 public:
     virtual ~EditorHost() = default;
 
+    virtual Document &document() = 0;
     virtual Prompter &prompter() = 0;
     virtual EditorEvents &events() = 0;
     virtual void showHelpTopic(const QString &page) = 0;

@@ -1,7 +1,8 @@
 #include "editors/FormChannelCopy.h"
 
 #include "editors/EditorHost.h"
-#include "model/AppState.h"
+#include "model/Document.h"
+#include "model/EditSteps.h"
 #include "model/ChannelCodec.h"
 
 #include <QComboBox>
@@ -25,9 +26,8 @@ constexpr int ButtonHeight = 28;
 constexpr int GapPadding = 8;
 } // namespace
 
-FormChannelCopy::FormChannelCopy(AppState &state, EditorHost &host, int channel, QWidget *parent)
+FormChannelCopy::FormChannelCopy(EditorHost &host, int channel, QWidget *parent)
     : QDialog(parent),
-      m_state(state),
       m_host(host),
       m_source(qBound(1, channel, ImageMap::ChannelCount)),
       m_target(m_source)
@@ -112,9 +112,12 @@ void FormChannelCopy::ComboChannelTo_Click(int index)
 
 void FormChannelCopy::CommandCopy_Click()
 {
-    // Copying a channel onto itself is no change, so the grid is not told.
-    if (CopyChannel(m_state.image, m_source, m_target))
-        m_state.channelDataChanged = true;
+    // Copying a channel onto itself is no change and no undo step.
+    const int from = m_source;
+    const int to = m_target;
+    m_host.document().edit([from, to] { return EditSteps::copyChannel(from, to); },
+                           EditScope::channel(to - 1),
+                           [from, to](RadioImage &image) { CopyChannel(image, from, to); });
 }
 
 } // namespace zr515

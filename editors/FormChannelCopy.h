@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace zr515 {
 
-struct AppState;
 class EditorHost;
 
 // Copies the whole record (and scan membership) of the grid's current channel
@@ -21,14 +20,13 @@ class FormChannelCopy : public QDialog
 
 public:
     // channel: the grid's selected channel (SelectedRow), 1..16.
-    FormChannelCopy(AppState &state, EditorHost &host, int channel, QWidget *parent = nullptr);
+    FormChannelCopy(EditorHost &host, int channel, QWidget *parent = nullptr);
 
 private:
     void ApplyLanguage();
     void ComboChannelTo_Click(int index);
     void CommandCopy_Click();
 
-    AppState &m_state;
     EditorHost &m_host;
     int m_source;  // S, 1..16
     int m_target;  // T, 1..16

@@ -2,8 +2,12 @@
 
 #include "editors/EditorHost.h"
 #include "editors/KeyCharacter.h"
+#include "editors/InputValidators.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
+#include "model/EditRules.h"
+#include "model/EditSteps.h"
 #include "model/Codecs.h"
 #include "model/OptionLists.h"
 #include "model/Product.h"
@@ -20,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,7 +39,6 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kWindowWidth = 7155 / kTwipsPerPixel;
 constexpr int kWindowHeight = 6495 / kTwipsPerPixel;
 constexpr int kChannelCount = 16;
-constexpr auto kPollInterval = 500ms;
 const QString kHelpTopic = QStringLiteral("chEdit.htm");
 
 QString spoken(QString caption)
@@ -98,30 +100,29 @@ FormChannelEdit::FormChannelEdit(AppState &state, EditorHost &host, QWidget *par
     connect(m_ComboChannel, &QComboBox::currentIndexChanged, this, &FormChannelEdit::ComboChannel_Click);
     connect(m_ComboDecode, &QComboBox::activated, this, [this](int i) { ComboTone_Click(m_ComboDecode, i); });
     connect(m_ComboEncode, &QComboBox::activated, this, [this](int i) { ComboTone_Click(m_ComboEncode, i); });
-    const auto onSelection = [this](QComboBox *combo, void (*write)(RadioImage &, int, int), bool reports) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, write, reports](int index) {
+    using Field = EditSteps::Field;
+    const auto onSelection = [this](QComboBox *combo, Field field, void (*write)(RadioImage &, int, int)) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, field, write](int index) {
             if (m_isAnalysing || index < 0)
                 return;
-            write(m_state.image, channelIndex(), index);
-            if (reports)
-                m_state.channelDataChanged = true;
+            const int n = channelIndex();
+            editChannel(field, [write, n, index](RadioImage &image) { write(image, n, index); });
         });
     };
-    onSelection(m_ComboTxPower, &SetTxPower, true);
-    onSelection(m_ComboSpace, &SetSpacing, true);
-    onSelection(m_ComboScrambleType, &SetScrambleType, true);
-    // Busy lock-out is not shown in the grid, so the grid need not reload.
-    onSelection(m_ComboBusyLock, &SetBusyLock, false);
-    const auto onCheck = [this](QCheckBox *check, void (*write)(RadioImage &, int, bool)) {
-        connect(check, &QCheckBox::clicked, this, [this, write](bool checked) {
+    onSelection(m_ComboTxPower, Field::Power, &SetTxPower);
+    onSelection(m_ComboSpace, Field::Spacing, &SetSpacing);
+    onSelection(m_ComboScrambleType, Field::ScrambleType, &SetScrambleType);
+    onSelection(m_ComboBusyLock, Field::BusyLock, &SetBusyLock);
+    const auto onCheck = [this](QCheckBox *check, Field field, void (*write)(RadioImage &, int, bool)) {
+        connect(check, &QCheckBox::clicked, this, [this, field, write](bool checked) {
             if (m_isAnalysing)
                 return;
-            write(m_state.image, channelIndex(), checked);
-            m_state.channelDataChanged = true;
+            const int n = channelIndex();
+            editChannel(field, [write, n, checked](RadioImage &image) { write(image, n, checked); });
         });
     };
-    onCheck(m_CheckScanAdd, &SetScanAdd);
-    onCheck(m_CheckScramble, &SetScramble);
+    onCheck(m_CheckScanAdd, Field::Scan, &SetScanAdd);
+    onCheck(m_CheckScramble, Field::Scramble, &SetScramble);
 
     connect(m_CommandHelp, &QPushButton::clicked, this, [this] { m_host.showHelpTopic(kHelpTopic); });
     connect(m_CommandClose, &QPushButton::clicked, this, [this] {
@@ -130,13 +131,16 @@ FormChannelEdit::FormChannelEdit(AppState &state, EditorHost &host, QWidget *par
     });
     // The window always shows SelectedRow: it reloads before anything else is written.
     connect(&m_host.events(), &EditorEvents::selectedRowChanged, this, &FormChannelEdit::AnalyseOneChannel);
-    connect(&m_host.events(), &EditorEvents::channelsMoved, this, &FormChannelEdit::AnalyseOneChannel);
-
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(kPollInterval);
-    connect(m_Timer1, &QTimer::timeout, this, &FormChannelEdit::pollChanges);
-    m_Timer1->start();
+    // Changes made elsewhere (the grid, a copy, insert or delete, undo) show at once.
+    Document &document = m_host.document();
+    connect(&document, &Document::channelsChanged, this, [this](int first, int last) {
+        const int n = channelIndex();
+        if (!m_committing && n >= first && n <= last)
+            AnalyseOneChannel();
+    });
+    connect(&document, &Document::imageReplaced, this, &FormChannelEdit::AnalyseOneChannel);
+    // A half-typed value belongs to the image it was typed over.
+    connect(&document, &Document::pendingEditsRequested, this, &FormChannelEdit::commitModified);
 }
 
 FormChannelEdit::~FormChannelEdit()
@@ -157,6 +161,11 @@ void FormChannelEdit::createControls()
     m_TextTxFreq = makeText(frame, QStringLiteral("TextTxFreq"));
     m_ComboDecode = makeCombo(frame, QStringLiteral("ComboDecode"), true);
     m_ComboEncode = makeCombo(frame, QStringLiteral("ComboEncode"), true);
+    // The tone lists here have no length limit.
+    m_ComboDecode->setValidator(new ToneValidator(0, false, m_ComboDecode));
+    m_ComboEncode->setValidator(new ToneValidator(0, false, m_ComboEncode));
+    m_TextRxFreq->setValidator(new FrequencyValidator(m_TextRxFreq));
+    m_TextTxFreq->setValidator(new FrequencyValidator(m_TextTxFreq));
     m_ComboTxPower = makeCombo(frame, QStringLiteral("ComboTxPower"), false);
     m_ComboSpace = makeCombo(frame, QStringLiteral("ComboSpace"), false);
     m_ComboBusyLock = makeCombo(frame, QStringLiteral("ComboBusyLock"), false);
@@ -276,17 +285,23 @@ void FormChannelEdit::AnalyseOneChannel()
     for (QComboBox *combo : lists) {
         combo->setEnabled(false);
         combo->clear();
+        // An editable list keeps a typed text through clear().
+        if (combo->isEditable())
+            combo->clearEditText();
     }
     for (QCheckBox *check : {m_CheckScanAdd, m_CheckScramble}) {
         check->setEnabled(false);
         check->setChecked(false);
     }
 
-    const DecodedFrequency rx = DecodeRx(m_state.image, n);
+    Document &document = m_host.document();
+    const RadioImage &image = document.image();
+    const DecodedFrequency rx = DecodeRx(image, n);
     if (!rx.valid) {
         // Only an RX frequency can be entered into an empty channel, and an
         // empty channel is never in the scan list.
-        SetScanAdd(m_state.image, n, false);
+        if (GetScanAdd(image, n))
+            document.normalise([n](RadioImage &edited) { SetScanAdd(edited, n, false); });
         m_isAnalysing = false;
         return;
     }
@@ -302,7 +317,7 @@ void FormChannelEdit::AnalyseOneChannel()
     m_ComboDecode->addItems(FillToneList());
     m_ComboScrambleType->addItems(FillNumberList());
 
-    const DecodedFrequency tx = DecodeTx(m_state.image, n);
+    const DecodedFrequency tx = DecodeTx(image, n);
     if (tx.valid) {
         m_TextTxFreq->setText(PadFrequencyText(tx.text));
         m_ComboEncode->addItems(FillToneList());
@@ -310,27 +325,27 @@ void FormChannelEdit::AnalyseOneChannel()
         m_ComboEncode->setEnabled(false);
     }
 
-    showTone(m_ComboDecode, DecodeToneWord(m_state.image, n));
+    showTone(m_ComboDecode, DecodeToneWord(image, n));
     if (!m_TextTxFreq->text().isEmpty())
-        showTone(m_ComboEncode, EncodeToneWord(m_state.image, n));
+        showTone(m_ComboEncode, EncodeToneWord(image, n));
 
-    m_ComboTxPower->setCurrentIndex(TxPowerIndex(m_state.image, n));
-    m_ComboSpace->setCurrentIndex(SpacingIndex(m_state.image, n));
-    m_CheckScanAdd->setChecked(GetScanAdd(m_state.image, n));
-    m_ComboBusyLock->setCurrentIndex(BusyLockIndex(m_state.image, n));
-    m_ComboScrambleType->setCurrentIndex(ScrambleTypeIndex(m_state.image, n));
-    m_CheckScramble->setChecked(ScrambleOn(m_state.image, n));
+    m_ComboTxPower->setCurrentIndex(TxPowerIndex(image, n));
+    m_ComboSpace->setCurrentIndex(SpacingIndex(image, n));
+    m_CheckScanAdd->setChecked(GetScanAdd(image, n));
+    m_ComboBusyLock->setCurrentIndex(BusyLockIndex(image, n));
+    m_ComboScrambleType->setCurrentIndex(ScrambleTypeIndex(image, n));
+    m_CheckScramble->setChecked(ScrambleOn(image, n));
     m_isAnalysing = false;
 }
 
-void FormChannelEdit::pollChanges()
+bool FormChannelEdit::editChannel(EditSteps::Field field, const std::function<void(RadioImage &)> &change)
 {
-    if (m_state.gridDataChanged) {
-        AnalyseOneChannel();
-        m_state.gridDataChanged = false;
-    } else if (m_shownRow != m_state.selectedRow) {
-        AnalyseOneChannel();
-    }
+    const int channel = m_shownRow;
+    m_committing = true;
+    const bool changed = m_host.document().edit([channel, field] { return EditSteps::channelField(channel, field); },
+                                                EditScope::channel(channel - 1), change);
+    m_committing = false;
+    return changed;
 }
 
 void FormChannelEdit::ComboChannel_Click(int index)
@@ -352,21 +367,14 @@ void FormChannelEdit::TextRxFreq_Commit()
         return;
     const int n = channelIndex();
     const QString typed = m_TextRxFreq->text();
-    if (typed.isEmpty()) {
-        ClearChannel(m_state.image, n);
-    } else {
-        const NormalisedFrequency normalised = NormaliseFrequencyText(typed, m_state.band.low, m_state.band.high);
-        if (normalised.outOfRange)
-            warnOutOfRange();
-        if (m_ComboDecode->currentText().isEmpty())  // the channel was empty
-            InitNewChannel(m_state.image, n, NewChannelCaller::ChannelEdit);
-        const FrequencyBcd bytes = EncodeFrequency(normalised.text);
-        SetRxBytes(m_state.image, n, bytes);
-        if (m_TextTxFreq->text().isEmpty())
-            SetTxBytes(m_state.image, n, bytes);
-    }
+    const BandState band = m_host.document().band();
+    FrequencyEdit result;
+    editChannel(EditSteps::Field::Rx, [&](RadioImage &image) {
+        result = CommitRxText(image, n, typed, band, NewChannelCaller::ChannelEdit);
+    });
     AnalyseOneChannel();
-    m_state.channelDataChanged = true;
+    if (result.outOfRange)
+        warnOutOfRange();
 }
 
 void FormChannelEdit::TextTxFreq_Commit()
@@ -375,48 +383,44 @@ void FormChannelEdit::TextTxFreq_Commit()
         return;
     const int n = channelIndex();
     const QString typed = m_TextTxFreq->text();
-    if (typed.isEmpty()) {
-        ClearTx(m_state.image, n);
-    } else {
-        const NormalisedFrequency normalised =
-            NormaliseFrequencyText(typed, m_state.band.low, m_state.band.upperLimit);
-        if (normalised.outOfRange)
-            warnOutOfRange();
-        if (m_ComboEncode->currentText().isEmpty())
-            SetEncodeTone(m_state.image, n, ToneWord{});
-        SetTxBytes(m_state.image, n, EncodeFrequency(normalised.text));
-    }
+    const BandState band = m_host.document().band();
+    FrequencyEdit result;
+    editChannel(EditSteps::Field::Tx, [&](RadioImage &image) {
+        result = CommitTxText(image, n, typed, band, TxEditStyle::ChannelEdit);
+    });
     AnalyseOneChannel();
-    m_state.channelDataChanged = true;
+    if (result.outOfRange)
+        warnOutOfRange();
 }
 
 void FormChannelEdit::ComboTone_Click(QComboBox *combo, int index)
 {
     if (m_isAnalysing || index < 0)
         return;
-    const ToneWord word = EncodeToneText(combo->itemText(index));
-    if (combo == m_ComboDecode)
-        SetDecodeTone(m_state.image, channelIndex(), word);
-    else
-        SetEncodeTone(m_state.image, channelIndex(), word);
-    m_state.channelDataChanged = true;
+    const QString text = combo->itemText(index);
+    commitTone(combo, text);
 }
 
 void FormChannelEdit::ComboTone_Commit(QComboBox *combo)
 {
     if (m_isAnalysing || !combo->isEnabled())
         return;
-    const QString text = NormaliseToneText(combo->currentText());
+    const QString text = commitTone(combo, combo->currentText());
     const int entry = combo->findText(text);
     combo->setCurrentIndex(entry);
     if (entry < 0)
         combo->setEditText(text);
-    const ToneWord word = EncodeToneText(text);
-    if (combo == m_ComboDecode)
-        SetDecodeTone(m_state.image, channelIndex(), word);
-    else
-        SetEncodeTone(m_state.image, channelIndex(), word);
-    m_state.channelDataChanged = true;
+}
+
+QString FormChannelEdit::commitTone(QComboBox *combo, const QString &typed)
+{
+    const int n = channelIndex();
+    const bool decode = combo == m_ComboDecode;
+    QString text;
+    editChannel(decode ? EditSteps::Field::Decode : EditSteps::Field::Encode, [&](RadioImage &image) {
+        text = CommitToneText(image, n, decode ? ToneSide::Decode : ToneSide::Encode, typed);
+    });
+    return text;
 }
 
 // Commits the text boxes and tone lists the user has typed into but not yet

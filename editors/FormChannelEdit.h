@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/EditSteps.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -8,18 +12,18 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace zr515 {
 
 struct AppState;
 class EditorHost;
+class RadioImage;
 
 // The channel edit window: every setting of the channel SelectedRow in
 // ordinary controls, including those the grid does not show (busy channel
-// lock-out, scramble). Each control writes its field into the image as soon
-// as it changes and tells the grid through ChannelDataChanged; the window
-// reloads when the grid reports a change or selects another channel.
+// lock-out, scramble). Each control writes its field as one undoable edit of
+// the document as soon as it changes; the window reloads whenever the
+// document reports a change of its channel or the grid selects another one.
 class FormChannelEdit : public QWidget
 {
     Q_OBJECT
@@ -31,8 +35,6 @@ public:
 
     // Fills every control from the record of SelectedRow.
     void AnalyseOneChannel();
-    // One tick of the 500 ms timer: reloads when the grid changed channels.
-    void pollChanges();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,12 +51,15 @@ private:
     void TextTxFreq_Commit();
     void ComboTone_Click(QComboBox *combo, int index);
     void ComboTone_Commit(QComboBox *combo);
+    QString commitTone(QComboBox *combo, const QString &typed);
+    bool editChannel(EditSteps::Field field, const std::function<void(RadioImage &)> &change);
     void commitModified();
     bool filterKey(QWidget *control, QKeyEvent *event);
 
     AppState &m_state;
     EditorHost &m_host;
     bool m_isAnalysing = false;
+    bool m_committing = false;
     int m_shownRow = 0;
 
     QGroupBox *m_FrameChannel = nullptr;
@@ -80,7 +85,6 @@ private:
     QCheckBox *m_CheckScramble = nullptr;
     QPushButton *m_CommandHelp = nullptr;
     QPushButton *m_CommandClose = nullptr;
-    QTimer *m_Timer1 = nullptr;
 };
 
 } // namespace zr515

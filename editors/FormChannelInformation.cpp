@@ -5,6 +5,8 @@
 #include "editors/FormChannelCopy.h"
 #include "editors/FormFrequencyCopy.h"
 #include "editors/FormQtDqtCopy.h"
+#include "model/Document.h"
+#include "model/EditSteps.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
 
@@ -18,7 +20,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,7 +40,6 @@ constexpr int kHeaderHeight = 500 / kTwipsPerPixel;
 constexpr int kRowHeight = 240 / kTwipsPerPixel;
 constexpr int kColumnTwips[Model::ColumnCount] = {500, 1000, 1000, 1000, 1000, 1000, 1200, 1200, 1000};
 constexpr int kLastRow = Model::RowCount;  // grid rows are 1..16, row 0 the header
-constexpr auto kPollInterval = 500ms;
 const QString kHelpTopic = QStringLiteral("chinfo.htm");
 
 // A caption as a screen reader should say it: without the mnemonic marker.
@@ -67,7 +67,7 @@ FormChannelInformation::FormChannelInformation(AppState &state, EditorHost &host
     setWindowTitle(tr("Channel Information"));
     setProperty("helpTopic", kHelpTopic);
 
-    m_model = new ChannelTableModel(m_state, m_host.prompter(), this);
+    m_model = new ChannelTableModel(m_host.document(), m_host.prompter(), this);
     m_delegate = new ChannelGridDelegate(*m_model, this);
 
     m_MSHFlexGridChannel = new QTableView(this);
@@ -106,11 +106,8 @@ FormChannelInformation::FormChannelInformation(AppState &state, EditorHost &host
         m_host.closeEditor(this);
     });
 
-    m_Timer1 = new QTimer(this);
-    m_Timer1->setObjectName(QStringLiteral("Timer1"));
-    m_Timer1->setInterval(kPollInterval);
-    connect(m_Timer1, &QTimer::timeout, this, &FormChannelInformation::pollChanges);
-    m_Timer1->start();
+    // A half-typed cell belongs to the image it was typed over.
+    connect(&m_host.document(), &Document::pendingEditsRequested, this, &FormChannelInformation::FreshData);
 
     // The window sees every key first, whichever of its controls has the focus.
     qApp->installEventFilter(this);
@@ -239,14 +236,6 @@ void FormChannelInformation::FreshData()
     m_delegate->commitOpenEditor();
 }
 
-void FormChannelInformation::pollChanges()
-{
-    if (!m_state.channelDataChanged)
-        return;
-    AnalyseChannelInformation();
-    m_state.channelDataChanged = false;
-}
-
 QString FormChannelInformation::cell(int gridRow, int column) const
 {
     return m_model->cellText(gridRow - 1, column);
@@ -353,35 +342,34 @@ void FormChannelInformation::runCommand(Command command)
     switch (command) {
     case Command::ChannelCopy:
         if (!cell(row, Model::ColumnRx).isEmpty()) {
-            FormChannelCopy dialog(m_state, m_host, row, this);
+            FormChannelCopy dialog(m_host, row, this);
             dialog.exec();
         }
         break;
     case Command::FrequencyCopy:
         if (!cell(row, Model::ColumnRx).isEmpty()) {
-            FormFrequencyCopy dialog(m_state, m_host, row, cell(row, Model::ColumnRx), this);
+            FormFrequencyCopy dialog(m_host, row, cell(row, Model::ColumnRx), this);
             dialog.exec();
         }
         break;
     case Command::QtDqtCopy:
         if (!cell(row, Model::ColumnTx).isEmpty()) {
-            FormQtDqtCopy dialog(m_state, m_host, row, cell(row, Model::ColumnDecode), this);
+            FormQtDqtCopy dialog(m_host, row, cell(row, Model::ColumnDecode), this);
             dialog.exec();
         }
         break;
     case Command::Insert:
-        if (cell(kLastRow, Model::ColumnRx).isEmpty()) {
-            InsertChannel(m_state.image, row);
-            AnalyseChannelInformation();
-            emit m_host.events().channelsMoved();
-        }
+        if (cell(kLastRow, Model::ColumnRx).isEmpty())
+            m_host.document().edit([row] { return EditSteps::insertChannel(row); },
+                                   EditScope::channels(row - 1, kLastRow - 1),
+                                   [row](RadioImage &image) { InsertChannel(image, row); });
         return;
     case Command::Delete:
         if (row >= kLastRow)  // nothing moves up into the last row
             return;
-        DeleteChannel(m_state.image, row);
-        AnalyseChannelInformation();
-        emit m_host.events().channelsMoved();
+        m_host.document().edit([row] { return EditSteps::deleteChannel(row); },
+                               EditScope::channels(row - 1, kLastRow - 1),
+                               [row](RadioImage &image) { DeleteChannel(image, row); });
         return;
     case Command::ChannelEdit:
         m_host.showChannelEdit();
@@ -389,10 +377,6 @@ void FormChannelInformation::runCommand(Command command)
     case Command::None:
         return;
     }
-    // The copy dialogs report through ChannelDataChanged, which this window
-    // polls; the channel edit window has to hear of it now.
-    if (m_state.channelDataChanged)
-        emit m_host.events().channelsMoved();
 }
 
 bool FormChannelInformation::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,6 @@
 
 class QPushButton;
 class QTableView;
-class QTimer;
 
 namespace zr515 {
 
@@ -15,10 +14,9 @@ class ChannelGridDelegate;
 class ChannelTableModel;
 
 // The channel information window: all 16 channels in a grid, edited in place.
-// Every commit goes straight into the image; the window keeps itself and the
-// channel edit window current through the shared change flags, opens the
-// channel edit window and the copy dialogs, and inserts and deletes channels
-// from the keyboard.
+// Every commit is an undoable edit of the document; the grid follows the
+// document's signals, opens the channel edit window and the copy dialogs, and
+// inserts and deletes channels from the keyboard.
 class FormChannelInformation : public QWidget
 {
     Q_OBJECT
@@ -34,8 +32,6 @@ public:
     void AnalyseChannelInformation();
     // Commits the in-grid editor that is open, if any.
     void FreshData();
-    // One tick of the 500 ms timer: reloads when another window changed channels.
-    void pollChanges();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,7 +59,6 @@ private:
     QPushButton *m_CommandChannelEdit = nullptr;
     QPushButton *m_CommandHelp = nullptr;
     QPushButton *m_CommandClose = nullptr;
-    QTimer *m_Timer1 = nullptr;
 };
 
 } // namespace zr515

@@ -1,8 +1,11 @@
 #include "editors/FormFrequencyCopy.h"
 
 #include "editors/EditorHost.h"
+#include "model/Document.h"
+#include "model/EditRules.h"
+#include "model/EditSteps.h"
+#include "editors/InputValidators.h"
 #include "editors/KeyCharacter.h"
-#include "model/AppState.h"
 #include "model/ChannelCodec.h"
 #include "model/Codecs.h"
 #include "model/Product.h"
@@ -25,10 +28,9 @@ constexpr int ClientWidth = 281;
 constexpr int ClientHeight = 173;
 } // namespace
 
-FormFrequencyCopy::FormFrequencyCopy(AppState &state, EditorHost &host, int channel,
+FormFrequencyCopy::FormFrequencyCopy(EditorHost &host, int channel,
                                      const QString &rxText, QWidget *parent)
     : QDialog(parent),
-      m_state(state),
       m_host(host),
       m_channel(qBound(1, channel, ImageMap::ChannelCount))
 {
@@ -76,6 +78,7 @@ FormFrequencyCopy::FormFrequencyCopy(AppState &state, EditorHost &host, int chan
     m_TextTxFreq->setText(rxText);
     // Whole text selected with the caret at the start, so typing replaces it.
     m_TextTxFreq->setSelection(static_cast<int>(rxText.size()), -static_cast<int>(rxText.size()));
+    m_TextTxFreq->setValidator(new FrequencyValidator(m_TextTxFreq));
     m_TextTxFreq->installEventFilter(this);
     m_TextTxFreq->setFocus();
 
@@ -105,8 +108,6 @@ bool FormFrequencyCopy::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
 
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->matches(QKeySequence::Paste))
-        return true;  // pasted text would bypass the key rules
     const QChar typed = KeyCharacter(key);
     if (typed.isNull())
         return false;
@@ -129,20 +130,18 @@ bool FormFrequencyCopy::eventFilter(QObject *watched, QEvent *event)
 void FormFrequencyCopy::CommandOK_Click()
 {
     const int n = m_channel - 1;
+    const int channel = m_channel;
     const QString text = m_TextTxFreq->text();
-    if (text.isEmpty()) {
-        // Only the TX frequency is cleared; the encode tone stays.
-        ClearTxFrequency(m_state.image, n);
-    } else {
-        const NormalisedFrequency tx =
-            NormaliseFrequencyText(text, m_state.band.low, m_state.band.upperLimit);
-        if (tx.outOfRange)
-            m_host.prompter().inform(PromptIcon::Warning, AppTitle(),
-                                     tr("Frequency is out of range!"));
-        m_TextTxFreq->setText(tx.text);
-        SetTxBytes(m_state.image, n, EncodeFrequency(tx.text));
-    }
-    m_state.channelDataChanged = true;
+    Document &document = m_host.document();
+    const BandState band = document.band();
+    // An empty box clears the TX frequency only; the encode tone stays.
+    FrequencyEdit result;
+    document.edit([channel] { return EditSteps::frequencyCopy(channel); }, EditScope::channel(n),
+                  [&](RadioImage &image) { result = CommitTxText(image, n, text, band, TxEditStyle::FrequencyCopy); });
+    if (result.outOfRange)
+        m_host.prompter().inform(PromptIcon::Warning, AppTitle(), tr("Frequency is out of range!"));
+    if (!text.isEmpty())
+        m_TextTxFreq->setText(result.text);
     accept();
 }
 

@@ -8,7 +8,6 @@ class QPushButton;
 
 namespace zr515 {
 
-struct AppState;
 class EditorHost;
 
 // Sets the TX frequency of the grid's current channel, proposing its RX
@@ -20,7 +19,7 @@ class FormFrequencyCopy : public QDialog
 
 public:
     // channel: the grid's selected channel (SelectedRow), 1..16; rxText: the grid's RX text of that row.
-    FormFrequencyCopy(AppState &state, EditorHost &host, int channel, const QString &rxText,
+    FormFrequencyCopy(EditorHost &host, int channel, const QString &rxText,
                       QWidget *parent = nullptr);
 
 protected:
@@ -30,7 +29,6 @@ private:
     void ApplyLanguage();
     void CommandOK_Click();
 
-    AppState &m_state;
     EditorHost &m_host;
     int m_channel;  // 1..16
 

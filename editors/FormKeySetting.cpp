@@ -1,6 +1,8 @@
 #include "editors/FormKeySetting.h"
 
+#include "editors/EditorHost.h"
 #include "model/AppState.h"
+#include "model/Document.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -67,6 +69,13 @@ FormKeySetting::FormKeySetting(AppState &state, EditorHost &host, QWidget *paren
     connect(m_CommandClose, &QPushButton::clicked, this, &FormKeySetting::CommandClose_Click);
     connect(m_CommandHelp, &QPushButton::clicked, this,
             [this] { m_host.showHelpTopic(QStringLiteral("keyassign.htm")); });
+    // Undo, redo and whole-image changes show at once.
+    const auto reload = [this] {
+        if (!m_committing)
+            AnalyseKeySetting();
+    };
+    connect(&m_host.document(), &Document::keyChanged, this, reload);
+    connect(&m_host.document(), &Document::imageReplaced, this, reload);
 }
 
 FormKeySetting::~FormKeySetting()
@@ -87,7 +96,8 @@ void FormKeySetting::ApplyLanguage()
 void FormKeySetting::AnalyseKeySetting()
 {
     m_isAnalysing = true;
-    const uint8_t value = m_state.image.at(ImageMap::KeyPf1);
+    Document &document = m_host.document();
+    const uint8_t value = document.image().at(ImageMap::KeyPf1);
     int index = 0;
     if (value == KeyMonitor) {
         index = 1;
@@ -95,7 +105,8 @@ void FormKeySetting::AnalyseKeySetting()
         index = 2;
     } else {
         // The radio knows no other function; store "none" explicitly.
-        m_state.image.set(ImageMap::KeyPf1, KeyNone);
+        if (value != KeyNone)
+            document.normalise([](RadioImage &image) { image.set(ImageMap::KeyPf1, KeyNone); });
     }
     m_ComboKeySet->setCurrentIndex(index);
     m_isAnalysing = false;
@@ -105,8 +116,11 @@ void FormKeySetting::ComboKeySet_Click(int index)
 {
     if (m_isAnalysing || index < 0)
         return;
-    m_state.image.set(ImageMap::KeyPf1,
-                      index < static_cast<int>(KeyValues.size()) ? KeyValues.at(index) : KeyNone);
+    const uint8_t value = index < static_cast<int>(KeyValues.size()) ? KeyValues.at(index) : KeyNone;
+    m_committing = true;
+    m_host.document().edit([] { return tr("PF1"); }, EditScope::key(),
+                           [value](RadioImage &image) { image.set(ImageMap::KeyPf1, value); });
+    m_committing = false;
 }
 
 void FormKeySetting::CommandClose_Click()

@@ -37,6 +37,7 @@ private:
     AppState &m_state;
     EditorHost &m_host;
     bool m_isAnalysing = false;
+    bool m_committing = false;
 
     QLabel *m_LabelPF1 = nullptr;
     QComboBox *m_ComboKeySet = nullptr;

@@ -1,6 +1,7 @@
 #include "editors/FormOption.h"
 
 #include "model/AppState.h"
+#include "model/Document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,13 @@ FormOption::FormOption(AppState &state, EditorHost &host, QWidget *parent)
     connect(m_CommandClose, &QPushButton::clicked, this, &FormOption::CommandClose_Click);
     connect(m_CommandHelp, &QPushButton::clicked, this,
             [this] { m_host.showHelpTopic(QStringLiteral("optfeatures.htm")); });
+    // Undo, redo and whole-image changes show at once.
+    const auto reload = [this] {
+        if (!m_committing)
+            AnalyseOption();
+    };
+    connect(&m_host.document(), &Document::settingsChanged, this, reload);
+    connect(&m_host.document(), &Document::imageReplaced, this, reload);
 }
 
 FormOption::~FormOption()
@@ -189,14 +197,16 @@ void FormOption::ApplyLanguage()
 
 void FormOption::AnalyseOption()
 {
-    RadioImage &image = m_state.image;
+    Document &document = m_host.document();
+    const RadioImage &image = document.image();
     // Each byte is checked against its accepted range; a bad one is replaced
     // in the image by its default before it is shown.
-    const auto checked = [&image](int offset, int lowest, int highest, int replacement) {
+    const auto checked = [&document, &image](int offset, int lowest, int highest, int replacement) {
         const int value = image.at(offset);
         if (value >= lowest && value <= highest)
             return value;
-        image.set(offset, static_cast<uint8_t>(replacement));
+        document.normalise(
+            [offset, replacement](RadioImage &edited) { edited.set(offset, static_cast<uint8_t>(replacement)); });
         return replacement;
     };
 
@@ -215,8 +225,8 @@ void FormOption::AnalyseOption()
 
     // Any non-zero value means on and is stored as 1.
     const bool save = image.at(ImageMap::BatterySave) != 0;
-    if (save)
-        image.set(ImageMap::BatterySave, 1);
+    if (save && image.at(ImageMap::BatterySave) != 1)
+        document.normalise([](RadioImage &edited) { edited.set(ImageMap::BatterySave, 1); });
     m_CheckSave->setChecked(save);
 
     m_CheckScramble->setChecked(checked(ImageMap::ScrambleEnable, 1, 1, 0) == 1);
@@ -235,26 +245,58 @@ void FormOption::writeIndex(int offset, int index)
 {
     if (m_isAnalysing || index < 0)
         return;
-    m_state.image.set(offset, static_cast<uint8_t>(index));
+    writeByte(offset, static_cast<uint8_t>(index));
+}
+
+QString FormOption::stepName(int offset)
+{
+    switch (offset) {
+    case ImageMap::TimeOutTimer:
+        return tr("Time Out Timer(TOT)[s]");
+    case ImageMap::TotWarning:
+        return tr("TOT Warning Time[s]");
+    case ImageMap::SquelchLevel:
+        return tr("Squelch Level");
+    case ImageMap::VoicePrompt:
+        return tr("Voice Prompt");
+    case ImageMap::VoxFunction:
+        return tr("VOX Function");
+    case ImageMap::VoxLevel:
+        return tr("VOX Level");
+    case ImageMap::BatterySave:
+        return tr("Battry Save");
+    case ImageMap::ScrambleEnable:
+        return tr("Scramble Enable");
+    default:
+        return tr("Function Setup");
+    }
+}
+
+void FormOption::writeByte(int offset, uint8_t value)
+{
+    m_committing = true;
+    m_host.document().edit([offset] { return stepName(offset); }, EditScope::settings(),
+                           [offset, value](RadioImage &image) { image.set(offset, value); });
+    m_committing = false;
 }
 
 void FormOption::CheckVox_Click(bool checked)
 {
     if (!m_isAnalysing)
-        m_state.image.set(ImageMap::VoxFunction, checked ? 1 : 0);
+        writeByte(ImageMap::VoxFunction, checked ? 1 : 0);
     m_ComboVoxLevel->setEnabled(checked);
 }
 
 void FormOption::CheckSave_Click(bool checked)
 {
     if (!m_isAnalysing)
-        m_state.image.set(ImageMap::BatterySave, checked ? 1 : 0);
+        writeByte(ImageMap::BatterySave, checked ? 1 : 0);
 }
 
 void FormOption::CheckScramble_Click(bool checked)
 {
     if (!m_isAnalysing)
-        m_state.image.set(ImageMap::ScrambleEnable, checked ? 1 : 0);
+        writeByte(ImageMap::ScrambleEnable, checked ? 1 : 0);
 }
 
 void FormOption::CommandClose_Click()

@@ -37,6 +37,9 @@ private:
     void layOut();
     void ComboTOT_Click(int index);
     void writeIndex(int offset, int index);
+    void writeByte(int offset, uint8_t value);
+    // The undo step of a change of the setting at `offset`.
+    static QString stepName(int offset);
     void CheckVox_Click(bool checked);
     void CheckSave_Click(bool checked);
     void CheckScramble_Click(bool checked);
@@ -45,6 +48,7 @@ private:
     AppState &m_state;
     EditorHost &m_host;
     bool m_isAnalysing = false;
+    bool m_committing = false;
 
     QLabel *m_LabelTOT = nullptr;
     QComboBox *m_ComboTOT = nullptr;

@@ -1,8 +1,11 @@
 #include "editors/FormQtDqtCopy.h"
 
 #include "editors/EditorHost.h"
+#include "model/Document.h"
+#include "model/EditRules.h"
+#include "model/EditSteps.h"
+#include "editors/InputValidators.h"
 #include "editors/KeyCharacter.h"
-#include "model/AppState.h"
 #include "model/ChannelCodec.h"
 #include "model/Codecs.h"
 #include "model/OptionLists.h"
@@ -28,10 +31,9 @@ constexpr int ClientHeight = 187;
 constexpr int EncodeMaxLength = 5;
 } // namespace
 
-FormQtDqtCopy::FormQtDqtCopy(AppState &state, EditorHost &host, int channel,
+FormQtDqtCopy::FormQtDqtCopy(EditorHost &host, int channel,
                              const QString &decodeText, QWidget *parent)
     : QDialog(parent),
-      m_state(state),
       m_host(host),
       m_channel(qBound(1, channel, ImageMap::ChannelCount))
 {
@@ -51,6 +53,7 @@ FormQtDqtCopy::FormQtDqtCopy(AppState &state, EditorHost &host, int channel,
     m_ComboEncode->setCompleter(nullptr);
     m_ComboEncode->setInsertPolicy(QComboBox::NoInsert);
     m_ComboEncode->setMaxVisibleItems(16);
+    m_ComboEncode->setValidator(new ToneValidator(EncodeMaxLength, /*lowerCaseRejected=*/true, m_ComboEncode));
     m_LabelEncode->setBuddy(m_ComboEncode);
     m_CommandOK = new QPushButton(this);
     m_CommandOK->setObjectName(QStringLiteral("CommandOK"));
@@ -128,8 +131,6 @@ bool FormQtDqtCopy::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->matches(QKeySequence::Paste))
-        return true;  // pasted text would bypass the key rules
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         m_enterPressed = true;
         ComboEncode_LostFocus();
@@ -157,10 +158,10 @@ void FormQtDqtCopy::CommandOK_Click()
 {
     // Normalising again is harmless and covers an OK reached without the box
     // ever losing the focus.
-    const QString text = NormaliseToneText(m_ComboEncode->currentText());
-    SetEncodeTone(m_state.image, m_channel - 1,
-                  IsToneNoneText(text) ? ToneWord{} : EncodeToneText(text));
-    m_state.channelDataChanged = true;
+    const int channel = m_channel;
+    const QString typed = m_ComboEncode->currentText();
+    m_host.document().edit([channel] { return EditSteps::toneCopy(channel); }, EditScope::channel(channel - 1),
+                           [&](RadioImage &image) { CommitToneText(image, channel - 1, ToneSide::Encode, typed); });
     accept();
 }
 

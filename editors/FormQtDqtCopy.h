@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace zr515 {
 
-struct AppState;
 class EditorHost;
 
 // Sets the encode (transmit) tone of the grid's current channel, proposing
@@ -22,7 +21,7 @@ class FormQtDqtCopy : public QDialog
 public:
     // channel: the grid's selected channel (SelectedRow), 1..16; decodeText: the grid's decode
     // tone text of that row.
-    FormQtDqtCopy(AppState &state, EditorHost &host, int channel, const QString &decodeText,
+    FormQtDqtCopy(EditorHost &host, int channel, const QString &decodeText,
                   QWidget *parent = nullptr);
 
 protected:
@@ -33,7 +32,6 @@ private:
     void ComboEncode_LostFocus();
     void CommandOK_Click();
 
-    AppState &m_state;
     EditorHost &m_host;
     int m_channel;  // 1..16
     bool m_enterPressed = false;

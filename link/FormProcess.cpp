@@ -21,7 +21,7 @@ constexpr int ProgressSteps = 1000;
 constexpr int FormWidth = 6000 / 15;   // twips -> pixels
 } // namespace
 
-FormProcess::FormProcess(AppState &state, Prompter &prompter, QWidget *parent)
+FormProcess::FormProcess(AppState &state, const RadioImage &image, Prompter &prompter, QWidget *parent)
     : QDialog(parent),
       m_state(state),
       m_isRead(state.isReadTransfer),
@@ -32,6 +32,7 @@ FormProcess::FormProcess(AppState &state, Prompter &prompter, QWidget *parent)
     m_state.processWindowOpen = true;
     m_state.transferSucceeded = false;
     m_protocol->setPortName(m_state.comPort);
+    m_protocol->setImage(image);
     connect(m_protocol, &ProgrammingProtocol::progressChanged, this, &FormProcess::onProgress);
     connect(m_protocol, &ProgrammingProtocol::finished, this, &FormProcess::onFinished);
 
@@ -44,6 +45,11 @@ FormProcess::FormProcess(AppState &state, Prompter &prompter, QWidget *parent)
     m_CheckNewPassword->setChecked(m_state.savedNewPasswordChecked);
     updateNewPasswordBox();
     applyDirection();
+}
+
+const RadioImage &FormProcess::readImage() const
+{
+    return m_protocol->image();
 }
 
 void FormProcess::applyDirection()

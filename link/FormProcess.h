@@ -13,13 +13,14 @@ namespace zr515 {
 struct AppState;
 class Prompter;
 class ProgrammingProtocol;
+class RadioImage;
 class SerialPort;
 
 // The read/write window: a thin modal dialog around ProgrammingProtocol on
 // the serial port state.comPort. The opener sets state.isReadTransfer and
 // calls exec(). A successful transfer sets state.transferSucceeded, shows
 // its result in TextShow (resultText()) and closes the window; after a read
-// state.image holds what was read. On close the password boxes go back into
+// readImage() holds what was read. On close the password boxes go back into
 // AppState and isReadTransfer and processWindowOpen are cleared.
 class FormProcess : public QDialog
 {
@@ -27,12 +28,15 @@ class FormProcess : public QDialog
     Q_DISABLE_COPY(FormProcess)
 
 public:
-    FormProcess(AppState &state, Prompter &prompter, QWidget *parent = nullptr);
+    // `image` is what a write sends.
+    FormProcess(AppState &state, const RadioImage &image, Prompter &prompter, QWidget *parent = nullptr);
     ~FormProcess() override;
 
     // "Read Data OK" / "Write Data OK" after a successful transfer, else empty.
     QString resultText() const;
     ProgrammingProtocol &protocol() { return *m_protocol; }
+    // What a completed read brought.
+    const RadioImage &readImage() const;
 
     void done(int result) override;
 

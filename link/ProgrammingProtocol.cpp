@@ -25,8 +25,6 @@ constexpr int IdentBandFlag = 5;
 constexpr int DataHeader = 4;  // op, address high, address low, length
 constexpr int ReadEnd = ImageMap::Size;
 constexpr int WriteEnd = ImageMap::WritableSize;
-constexpr int ScrambleUpperLimit = 520;  // MHz
-constexpr int ScrambleBandLow = 400;     // MHz
 
 QByteArray handshakeFrame()
 {
@@ -102,7 +100,7 @@ bool ProgrammingProtocol::startTransfer()
     m_succeeded = false;
     m_endWait = false;
     m_awaitingReply = false;
-    m_staging = m_app.image;
+    m_staging = m_image;
 
     // Also on a retry: a port lost to a pulled cable is opened again here.
     if (!m_port.isOpen() && !m_port.open(m_portName)) {
@@ -180,7 +178,7 @@ void ProgrammingProtocol::handleIdentification(const QByteArray &reply)
     char response = Ack;
     if (m_direction == TransferDirection::Write) {
         const bool radioVhf = static_cast<uint8_t>(reply.at(IdentBandFlag)) == Signature::CodeVhf;
-        const bool imageVhf = m_app.image.at(ImageMap::BandCode) == Signature::CodeVhf;
+        const bool imageVhf = m_image.at(ImageMap::BandCode) == Signature::CodeVhf;
         if (radioVhf != imageVhf) {
             m_promptOpen = true;
             const PromptAnswer answer = m_prompter.ask(
@@ -239,7 +237,7 @@ void ProgrammingProtocol::sendWriteBlock()
     m_state = 3;
     const int address = m_next;
     QByteArray frame = blockHeader(WriteOp, address, WriteBlock);
-    frame.append(reinterpret_cast<const char *>(m_app.image.data() + address), WriteBlock);
+    frame.append(reinterpret_cast<const char *>(m_image.data() + address), WriteBlock);
     const int passwordAt = ImageMap::Password - address;
     if (m_sendNewPassword && passwordAt >= 0 && passwordAt + ImageMap::PasswordSize <= WriteBlock) {
         // Only the frame carries the new password; the image keeps the old one.
@@ -273,9 +271,7 @@ void ProgrammingProtocol::completeTransfer()
     m_endWait = false;
     m_port.close();
     if (m_direction == TransferDirection::Read) {
-        m_app.image = m_staging;
-        if (m_app.image.at(ImageMap::ScrambleEnable) == 1 && m_app.band.low == ScrambleBandLow)
-            m_app.band.upperLimit = ScrambleUpperLimit;
+        m_image = m_staging;
     }
     m_app.transferSucceeded = true;
     m_succeeded = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "model/RadioImage.h"
 
 #include <QObject>
 #include <QTimer>
@@ -21,9 +22,9 @@ enum class TransferDirection { Read, Write };
 // internal one-shot timer calls it; tests switch that off and call tick()
 // themselves whenever tickPending() says a tick is due.
 //
-// A read collects the radio's memory in a staging copy; AppState::image is
-// replaced only once the whole read has completed, so a failed, cancelled or
-// interrupted read leaves the image as it was.
+// A write sends the image given by setImage(). A read collects the radio's
+// memory in a staging copy that becomes image() only once the whole read has
+// completed, so a failed, cancelled or interrupted read leaves it as it was.
 class ProgrammingProtocol : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     ~ProgrammingProtocol() override;
 
     void setPortName(const QString &portName) { m_portName = portName; }
+    // The image a write sends; after a completed read, what was read.
+    void setImage(const RadioImage &image) { m_image = image; }
+    const RadioImage &image() const { return m_image; }
     QString portName() const { return m_portName; }
     // The new password a write puts into its frame for the password bytes.
     void setNewPassword(bool send, const QString &password);
@@ -52,7 +56,7 @@ public:
     // (the user has been told) or a transfer is already running.
     bool start(TransferDirection direction);
     // Ends a running transfer without success and releases the port (the
-    // window is closing). Nothing in AppState changes.
+    // window is closing). The image stays as it was.
     void abort();
     void tick();
 
@@ -70,8 +74,8 @@ public:
 
 signals:
     void progressChanged(double fraction, const QString &text);
-    // The transfer has ended and been tidied up; on success AppState holds
-    // the result (a read's image, transferSucceeded).
+    // The transfer has ended and been tidied up; on success image() holds a
+    // read's result and AppState::transferSucceeded is set.
     void finished(bool success);
 
 private:
@@ -115,6 +119,7 @@ private:
     bool m_finished = false;
     bool m_succeeded = false;
     bool m_endWait = false;  // end byte sent, port still open for a moment
+    RadioImage m_image;
     RadioImage m_staging;
 };
 

@@ -1,42 +1,18 @@
 #pragma once
 
-#include "model/RadioImage.h"
-
 #include <QString>
 
 namespace zr515 {
 
-// Band limits derived from the model signature; frequencies are clamped to them.
-struct BandState
-{
-    QString name = QStringLiteral("UHF");
-    int low = 400;         // MHz
-    int high = 470;        // MHz, nominal upper edge (receive limit)
-    int upperLimit = 470;  // MHz, transmit limit and the edge shown to the user
-
-    bool operator==(const BandState &o) const
-    {
-        return name == o.name && low == o.low && high == o.high && upperLimit == o.upperLimit;
-    }
-};
-
-// The one shared state of the running program. main() owns the only instance
-// and hands it by reference to every window and command; tests build their own.
+// The running program's state that is not the configuration itself: the
+// settings in force and what the windows share with each other. The
+// configuration lives in Document. main() owns the only instance and hands it
+// by reference to the windows and commands that need it; tests build their own.
 struct AppState
 {
-    RadioImage image;
-    SoftwareData software{};
-
     bool isEnglish = false;
     QString comPort;  // system port name ("COM1", "/dev/ttyUSB0")
 
-    QString currentFilePath;
-    QString fileTitle = QStringLiteral("new.rdat");
-
-    BandState band;
-
-    bool modelChanged = false;
-    bool languageChanged = false;
     int childWindowState = 0;  // 0 normal, 1 minimised, 2 maximised
 
     bool channelWindowOpen = false;
@@ -52,8 +28,8 @@ struct AppState
     QString savedNewPassword;
     bool savedNewPasswordChecked = false;
 
-    bool channelDataChanged = false;
-    bool gridDataChanged = false;
+    // The channel the grid selected last (1..16) and its column; the channel
+    // edit window and the grid's shortcuts act on it.
     int selectedRow = 0;
     int selectedColumn = 0;
 

@@ -25,22 +25,23 @@ void writeText(SoftwareData &block, int first, const QString &text)
 }
 } // namespace
 
-void AnalyseSoftwareData(AppState &state)
+void AnalyseSoftwareData(const SoftwareData &software, AppState &state)
 {
-    state.savedPassword = readText(state.software, SoftwareMap::Password);
-    state.savedNewPassword = readText(state.software, SoftwareMap::NewPassword);
-    state.savedNewPasswordChecked =
-        state.software[SoftwareMap::NewPasswordFlag] == SoftwareMap::FlagChecked;
+    state.savedPassword = readText(software, SoftwareMap::Password);
+    state.savedNewPassword = readText(software, SoftwareMap::NewPassword);
+    state.savedNewPasswordChecked = software[SoftwareMap::NewPasswordFlag] == SoftwareMap::FlagChecked;
 }
 
-void SaveSoftwareData(AppState &state)
+SoftwareData SaveSoftwareData(const SoftwareData &current, const AppState &state)
 {
+    SoftwareData software = current;
     // Bytes 0-15 are rewritten; byte 16 keeps what the last file held.
-    std::fill(state.software.begin(), state.software.begin() + 16, ImageMap::Empty);
-    writeText(state.software, SoftwareMap::Password, state.savedPassword);
-    writeText(state.software, SoftwareMap::NewPassword, state.savedNewPassword);
+    std::fill(software.begin(), software.begin() + 16, ImageMap::Empty);
+    writeText(software, SoftwareMap::Password, state.savedPassword);
+    writeText(software, SoftwareMap::NewPassword, state.savedNewPassword);
     if (state.savedNewPasswordChecked)
-        state.software[SoftwareMap::NewPasswordFlag] = SoftwareMap::FlagChecked;
+        software[SoftwareMap::NewPasswordFlag] = SoftwareMap::FlagChecked;
+    return software;
 }
 
 } // namespace zr515

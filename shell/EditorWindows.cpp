@@ -42,9 +42,9 @@ int stateOf(Qt::WindowStates states)
 }
 } // namespace
 
-EditorWindows::EditorWindows(AppState &state, QMdiArea &area, QMenu &windowMenu, Prompter &prompter,
-                             HelpViewer &help, QObject *parent)
-    : QObject(parent), m_state(state), m_area(area), m_windowMenu(windowMenu), m_prompter(prompter),
+EditorWindows::EditorWindows(Document &document, AppState &state, QMdiArea &area, QMenu &windowMenu,
+                             Prompter &prompter, HelpViewer &help, QObject *parent)
+    : QObject(parent), m_document(document), m_state(state), m_area(area), m_windowMenu(windowMenu), m_prompter(prompter),
       m_help(help)
 {
     connect(&m_area, &QMdiArea::subWindowActivated, this, &EditorWindows::onActivated);

@@ -33,7 +33,7 @@ class EditorWindows : public QObject, public EditorHost
 public:
     using Factory = std::function<QWidget *(AppState &, EditorHost &)>;
 
-    EditorWindows(AppState &state, QMdiArea &area, QMenu &windowMenu, Prompter &prompter,
+    EditorWindows(Document &document, AppState &state, QMdiArea &area, QMenu &windowMenu, Prompter &prompter,
                   HelpViewer &help, QObject *parent = nullptr);
     ~EditorWindows() override;
 
@@ -55,6 +55,7 @@ public:
     QString activeHelpTopic() const;
 
     // EditorHost
+    Document &document() override { return m_document; }
     Prompter &prompter() override { return m_prompter; }
     EditorEvents &events() override { return m_events; }
     void showHelpTopic(const QString &page) override;
@@ -73,6 +74,7 @@ private:
     void onActivated(QMdiSubWindow *window);
     void showInChildWindowState(QMdiSubWindow *window);
 
+    Document &m_document;
     AppState &m_state;
     QMdiArea &m_area;
     QMenu &m_windowMenu;

@@ -1,5 +1,6 @@
 #include "shell/MDIFormMain.h"
 
+#include "model/Document.h"
 #include "model/ModelSignature.h"
 #include "model/SoftwarePasswords.h"
 #include "platform/HelpViewer.h"
@@ -53,8 +54,8 @@ const TreeNodeDef kTreeNodes[] = {
 };
 } // namespace
 
-MDIFormMain::MDIFormMain(AppState &state, ShellServices services, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_services(std::move(services)), m_mdiArea(new QMdiArea),
+MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices services, QWidget *parent)
+    : QMainWindow(parent), m_document(document), m_state(state), m_services(std::move(services)), m_mdiArea(new QMdiArea),
       m_PictureTree(new LeftPane), m_PicturePop(nullptr), m_menus(nullptr), m_Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("MDIFormMain"));
@@ -79,12 +80,11 @@ MDIFormMain::MDIFormMain(AppState &state, ShellServices services, QWidget *paren
         statusBar()->addWidget(m_panels[i], i == 0 ? 1 : 0);
     }
 
-    m_editors = std::make_unique<EditorWindows>(m_state, *m_mdiArea, *m_menus->windowMenu(),
+    m_editors = std::make_unique<EditorWindows>(m_document, m_state, *m_mdiArea, *m_menus->windowMenu(),
                                                 m_services.prompter, m_services.help);
-    m_files = std::make_unique<FileCommands>(
-        m_state, m_services.fileDialogs, m_services.prompter,
-        FileCommands::Hooks{[this] { freshData(); }, [this] { m_editors->recreate(); }},
-        m_services.defaultDataPath);
+    m_files = std::make_unique<FileCommands>(m_document, m_state, m_services.fileDialogs, m_services.prompter,
+                                             FileCommands::Hooks{[this] { m_editors->recreate(); }},
+                                             m_services.defaultDataPath);
 
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(kTickInterval);
@@ -92,6 +92,7 @@ MDIFormMain::MDIFormMain(AppState &state, ShellServices services, QWidget *paren
 
     registerEditors();
     connectCommands();
+    connectDocument();
     // F1 on a highlighted menu item opens the help for that item.
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         menu->installEventFilter(this);
@@ -132,11 +133,9 @@ void MDIFormMain::buildCentralArea()
 void MDIFormMain::load()
 {
     const DataFileContents blank = LoadDefaultData(m_services.defaultDataPath);
-    m_state.image = blank.image;
-    m_state.software = blank.software;
-    AnalyseSoftwareData(m_state);
-    // The band shown must be the band of the image in memory.
-    AnalyseModel();
+    // The band shown is the band of the image in memory.
+    m_document.reset(blank.image, blank.software, m_document.filePath(), m_document.fileTitle());
+    AnalyseSoftwareData(blank.software, m_state);
     ApplyLanguage();
     m_PictureTree->layoutFor(LeftPane::InitialSeparatorTwips);
     m_PictureTree->tree()->expandAll();
@@ -151,14 +150,10 @@ bool MDIFormMain::openAtStartup(const QString &path)
     return m_files->openPath(path);
 }
 
-void MDIFormMain::AnalyseModel()
-{
-    zr515::AnalyseModel(m_state.image, m_state.band);
-}
-
 void MDIFormMain::ApplyLanguage()
 {
     m_menus->retranslate();
+    updateUndoActions();
     rebuildTree();
     updateComPanel();
 }
@@ -202,12 +197,14 @@ void MDIFormMain::refreshTitleAndStatus()
     const QLocale locale = QLocale::system();
     m_panels[2]->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
     m_panels[3]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
-    const BandState &band = m_state.band;
+    const BandState &band = m_document.band();
+    // A trailing "*" says there are changes not yet saved.
     setWindowTitle(tr("ZR515[%1: %2 - %3 MHz] [FileName:%4]")
                        .arg(band.name)
                        .arg(band.low)
                        .arg(band.upperLimit)
-                       .arg(m_state.fileTitle));
+                       .arg(m_document.fileTitle())
+                   + (m_document.isModified() ? QStringLiteral("*") : QString()));
     m_panels[0]->setText(QStringLiteral("%1[%2-%3 MHz]").arg(band.name).arg(band.low).arg(band.upperLimit));
 }
 

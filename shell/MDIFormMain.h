@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 
 namespace zr515 {
 
+class Document;
 class EditorWindows;
 class FileCommands;
 class FileDialogs;
@@ -43,7 +44,7 @@ class MDIFormMain : public QMainWindow
     Q_DISABLE_COPY(MDIFormMain)
 
 public:
-    MDIFormMain(AppState &state, ShellServices services, QWidget *parent = nullptr);
+    MDIFormMain(Document &document, AppState &state, ShellServices services, QWidget *parent = nullptr);
     ~MDIFormMain() override;
 
     // Start-up: default data, language, layout, and the channel window.
@@ -57,8 +58,6 @@ public:
     LeftPane &leftPane() { return *m_PictureTree; }
     QString statusPanelText(int panel) const;
 
-    // Re-reads the band from the image (after a read from the radio).
-    void AnalyseModel();
     void ApplyLanguage();
     // Pops the message strip up for two ticks, then lets it shrink away.
     void showPopupMessage(const QString &text);
@@ -78,6 +77,8 @@ public:
     void setLanguage();
     void showAbout();
     void showContextHelp();
+    void undo();
+    void redo();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -93,8 +94,10 @@ private:
     void refreshTitleAndStatus();
     void updateComPanel();
     void runTransfer(bool read);
-    void freshData();
+    void connectDocument();
+    void updateUndoActions();
 
+    Document &m_document;
     AppState &m_state;
     ShellServices m_services;
     QMdiArea *m_mdiArea;

@@ -7,6 +7,7 @@
 #include "editors/FormKeySetting.h"
 #include "editors/FormOption.h"
 #include "link/FormProcess.h"
+#include "model/Document.h"
 #include "model/ModelSignature.h"
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace zr515 {
 
@@ -64,6 +66,11 @@ void MDIFormMain::connectCommands()
     on("MenuCom", &MDIFormMain::setComPort);
     on("MenuLanguage", &MDIFormMain::setLanguage);
     on("MenuAbout", &MDIFormMain::showAbout);
+    on("MenuUndo", &MDIFormMain::undo);
+    on("MenuRedo", &MDIFormMain::redo);
+    // Redo answers to both of the usual keys.
+    m_menus->action("MenuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(m_menus->action("MenuExit"), &QAction::triggered, this, &QWidget::close);
     connect(m_menus->action("MenuChannel"), &QAction::triggered, this,
             [this] { m_editors->open(EditorKind::ChannelInformation); });
@@ -102,10 +109,41 @@ void MDIFormMain::connectCommands()
     addAction(contextHelp);
 }
 
-void MDIFormMain::freshData()
+void MDIFormMain::connectDocument()
 {
-    if (auto *grid = m_editors->editorAs<FormChannelInformation>(EditorKind::ChannelInformation))
-        grid->FreshData();
+    connect(&m_document, &Document::modifiedChanged, this, &MDIFormMain::refreshTitleAndStatus);
+    connect(&m_document, &Document::fileNameChanged, this, &MDIFormMain::refreshTitleAndStatus);
+    connect(&m_document, &Document::bandChanged, this, &MDIFormMain::refreshTitleAndStatus);
+    QUndoStack &stack = m_document.undoStack();
+    connect(&stack, &QUndoStack::indexChanged, this, &MDIFormMain::updateUndoActions);
+    connect(&stack, &QUndoStack::undoTextChanged, this, &MDIFormMain::updateUndoActions);
+    connect(&stack, &QUndoStack::redoTextChanged, this, &MDIFormMain::updateUndoActions);
+    updateUndoActions();
+}
+
+void MDIFormMain::updateUndoActions()
+{
+    const QUndoStack &stack = m_document.undoStack();
+    QAction *undo = m_menus->action("MenuUndo");
+    QAction *redo = m_menus->action("MenuRedo");
+    undo->setEnabled(stack.canUndo());
+    redo->setEnabled(stack.canRedo());
+    undo->setText(stack.canUndo() ? tr("Undo %1").arg(stack.undoText()) : tr("&Undo"));
+    redo->setText(stack.canRedo() ? tr("Redo %1").arg(stack.redoText()) : tr("&Redo"));
+}
+
+void MDIFormMain::undo()
+{
+    // A half-typed value is committed first, so that undo takes back the
+    // newest change rather than leaving it to land afterwards.
+    m_document.commitPendingEdits();
+    m_document.undoStack().undo();
+}
+
+void MDIFormMain::redo()
+{
+    m_document.commitPendingEdits();
+    m_document.undoStack().redo();
 }
 
 void MDIFormMain::newFile()
@@ -130,17 +168,18 @@ void MDIFormMain::saveFileAs()
 
 void MDIFormMain::modelInformation()
 {
-    // A pending grid edit belongs to the image a model change replaces.
-    freshData();
-    FormModelInformation dialog(m_state, m_services.prompter, this);
+    // A pending edit belongs to the image a model change replaces.
+    m_document.commitPendingEdits();
+    FormModelInformation dialog(m_document, m_services.prompter, this);
     dialog.exec();
-    if (!m_state.modelChanged)
+    if (!dialog.modelChanged())
         return;
     // A new band starts from the blank configuration; the passwords stay.
-    m_state.image = LoadDefaultData(m_services.defaultDataPath).image;
-    WriteModelSignature(m_state.image, m_state.band.high);
+    const BandState band = dialog.chosenBand();
+    RadioImage image = LoadDefaultData(m_services.defaultDataPath).image;
+    WriteModelSignature(image, band.high);
+    m_document.changeModel(image, band);
     m_editors->recreate();
-    m_state.modelChanged = false;
 }
 
 void MDIFormMain::readFromRadio()
@@ -155,24 +194,17 @@ void MDIFormMain::writeToRadio()
 
 void MDIFormMain::runTransfer(bool read)
 {
-    freshData();
+    m_document.commitPendingEdits();
     m_state.isReadTransfer = read;
-    FormProcess dialog(m_state, m_services.prompter, this);
+    FormProcess dialog(m_state, m_document.image(), m_services.prompter, this);
     dialog.exec();
     if (!m_state.transferSucceeded)
         return;
     showPopupMessage(dialog.resultText());
     if (!read)
         return;
-    AnalyseModel();
-    if (auto *grid = m_editors->editorAs<FormChannelInformation>(EditorKind::ChannelInformation))
-        grid->AnalyseChannelInformation();
-    if (auto *option = m_editors->editorAs<FormOption>(EditorKind::FunctionSetup))
-        option->AnalyseOption();
-    if (auto *key = m_editors->editorAs<FormKeySetting>(EditorKind::KeySetting))
-        key->AnalyseKeySetting();
-    if (auto *edit = m_editors->editorAs<FormChannelEdit>(EditorKind::ChannelEdit))
-        edit->AnalyseOneChannel();
+    // The read is one undoable step; the open windows follow it at once.
+    m_document.applyRead(dialog.readImage());
 }
 
 void MDIFormMain::setComPort()
@@ -186,13 +218,13 @@ void MDIFormMain::setLanguage()
 {
     FormLanguage dialog(m_state, this);
     dialog.exec();
-    if (!m_state.languageChanged)
+    if (!dialog.languageChanged())
         return;
     InstallLanguage(m_state.isEnglish);
     m_editors->closeAll();
     ApplyLanguage();
+    m_document.retranslate();
     m_editors->open(EditorKind::ChannelInformation);
-    m_state.languageChanged = false;
 }
 
 void MDIFormMain::showAbout()

@@ -14,9 +14,9 @@
 
 namespace zr515 {
 
-FileCommands::FileCommands(AppState &state, FileDialogs &dialogs, Prompter &prompter, Hooks hooks,
-                           QString defaultDataPath)
-    : m_state(state), m_dialogs(dialogs), m_prompter(prompter), m_hooks(std::move(hooks)),
+FileCommands::FileCommands(Document &document, AppState &state, FileDialogs &dialogs, Prompter &prompter,
+                           Hooks hooks, QString defaultDataPath)
+    : m_document(document), m_state(state), m_dialogs(dialogs), m_prompter(prompter), m_hooks(std::move(hooks)),
       m_defaultDataPath(std::move(defaultDataPath))
 {
 }
@@ -36,66 +36,45 @@ QString FileCommands::showFileDialog(bool open, const QString &title, const QStr
         m_prompter.inform(PromptIcon::Error, AppTitle(), tr("Unknown error!"));
         return {};
     }
-    if (!path.isEmpty())
-        m_state.fileTitle = QFileInfo(path).fileName();
     return path;
 }
 
-void FileCommands::afterImageReplaced()
+void FileCommands::replaceImage(const DataFileContents &contents, const QString &path, const QString &title)
 {
-    AnalyseSoftwareData(m_state);
-    AnalyseModel(m_state.image, m_state.band);
+    m_document.reset(contents.image, contents.software, path, title);
+    AnalyseSoftwareData(contents.software, m_state);
     if (m_hooks.recreateEditors)
         m_hooks.recreateEditors();
 }
 
 void FileCommands::newFile()
 {
-    // An edit still open in the grid belongs to the image being replaced; it
-    // must not land in the new one when the grid closes.
-    if (m_hooks.freshData)
-        m_hooks.freshData();
-    const DataFileContents blank = LoadDefaultData(m_defaultDataPath);
-    m_state.image = blank.image;
-    m_state.software = blank.software;
-    afterImageReplaced();
+    // An edit still open in a window belongs to the image being replaced; it
+    // must not land in the new one.
+    m_document.commitPendingEdits();
+    // New keeps the file name, so a Save after New writes to the last file used.
+    replaceImage(LoadDefaultData(m_defaultDataPath), m_document.filePath(), m_document.fileTitle());
 }
 
 bool FileCommands::open()
 {
-    const QString previousPath = m_state.currentFilePath;
-    const QString previousTitle = m_state.fileTitle;
-    const auto restore = [&] {
-        m_state.currentFilePath = previousPath;
-        m_state.fileTitle = previousTitle;
-        return false;
-    };
-    if (m_hooks.freshData)
-        m_hooks.freshData();
-
+    m_document.commitPendingEdits();
     const QString path = showFileDialog(true, tr("Open"), QString());
     if (path.isEmpty())
-        return restore();
-    m_state.currentFilePath = path;
+        return false;
     if (m_prompter.ask(PromptIcon::Warning, PromptButtons::OkCancel, AppTitle(),
                        tr("Do you want to cover current data?"))
         != PromptAnswer::Ok)
-        return restore();
-    if (!loadFile(path))
-        return restore();
-    return true;
+        return false;
+    return loadFile(path, path);
 }
 
 bool FileCommands::openPath(const QString &path)
 {
-    if (!loadFile(path))
-        return false;
-    m_state.currentFilePath = QFileInfo(path).absoluteFilePath();
-    m_state.fileTitle = QFileInfo(path).fileName();
-    return true;
+    return loadFile(path, QFileInfo(path).absoluteFilePath());
 }
 
-bool FileCommands::loadFile(const QString &path)
+bool FileCommands::loadFile(const QString &path, const QString &documentPath)
 {
     const DataFileResult result = ReadDataFile(path);
     switch (result.status) {
@@ -110,17 +89,17 @@ bool FileCommands::loadFile(const QString &path)
     case DataFileStatus::Ok:
         break;
     }
-    m_state.image = result.contents.image;
-    m_state.software = result.contents.software;
-    afterImageReplaced();
+    replaceImage(result.contents, documentPath, QFileInfo(path).fileName());
     return true;
 }
 
 bool FileCommands::writeTo(const QString &path)
 {
-    const QString failure = WriteDataFile(path, m_state.image, m_state.software);
-    if (failure.isEmpty())
+    const QString failure = WriteDataFile(path, m_document.image(), m_document.software());
+    if (failure.isEmpty()) {
+        m_document.markSaved();
         return true;
+    }
     m_prompter.inform(PromptIcon::Error, AppTitle(),
                       tr("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
     return false;
@@ -128,35 +107,33 @@ bool FileCommands::writeTo(const QString &path)
 
 bool FileCommands::saveWithDialog(const QString &title, const QString &defaultName)
 {
-    const QString previousPath = m_state.currentFilePath;
-    const QString previousTitle = m_state.fileTitle;
     const QString path = showFileDialog(false, title, defaultName);
     if (path.isEmpty())
         return false;
-    m_state.currentFilePath = path;
-    if (writeTo(path))
-        return true;
-    // The chosen file was not written: keep naming the file the data came from.
-    m_state.currentFilePath = previousPath;
-    m_state.fileTitle = previousTitle;
-    return false;
+    // The title names the chosen file only once it has been written.
+    if (!writeTo(path))
+        return false;
+    m_document.setFileName(path, QFileInfo(path).fileName());
+    return true;
+}
+
+void FileCommands::prepareSave()
+{
+    m_document.commitPendingEdits();
+    m_document.setSoftware(SaveSoftwareData(m_document.software(), m_state));
 }
 
 bool FileCommands::save()
 {
-    if (m_hooks.freshData)
-        m_hooks.freshData();
-    SaveSoftwareData(m_state);
-    if (m_state.currentFilePath.isEmpty())
-        return saveWithDialog(tr("Save"), m_state.fileTitle);
-    return writeTo(m_state.currentFilePath);
+    prepareSave();
+    if (m_document.filePath().isEmpty())
+        return saveWithDialog(tr("Save"), m_document.fileTitle());
+    return writeTo(m_document.filePath());
 }
 
 bool FileCommands::saveAs()
 {
-    if (m_hooks.freshData)
-        m_hooks.freshData();
-    SaveSoftwareData(m_state);
+    prepareSave();
     // The Save As title reads the same in both languages.
     return saveWithDialog(QStringLiteral("另存为"), QString());
 }

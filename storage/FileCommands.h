@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "model/Document.h"
 
 #include <QCoreApplication>
 
 #include <functional>
+
+#include "storage/DataFile.h"
 
 namespace zr515 {
 
@@ -20,11 +23,11 @@ class FileCommands
 public:
     struct Hooks
     {
-        std::function<void()> freshData;        // commit the grid's pending edit
         std::function<void()> recreateEditors;  // after the image was replaced
     };
 
-    FileCommands(AppState &state, FileDialogs &dialogs, Prompter &prompter, Hooks hooks,
+    // `state` receives the password texts of a loaded file and gives those to save.
+    FileCommands(Document &document, AppState &state, FileDialogs &dialogs, Prompter &prompter, Hooks hooks,
                  QString defaultDataPath);
 
     void newFile();
@@ -41,11 +44,13 @@ public:
 
 private:
     QString showFileDialog(bool open, const QString &title, const QString &defaultName);
-    bool loadFile(const QString &path);
+    bool loadFile(const QString &path, const QString &documentPath);
+    void prepareSave();
     bool writeTo(const QString &path);
     bool saveWithDialog(const QString &title, const QString &defaultName);
-    void afterImageReplaced();
+    void replaceImage(const DataFileContents &contents, const QString &path, const QString &title);
 
+    Document &m_document;
     AppState &m_state;
     FileDialogs &m_dialogs;
     Prompter &m_prompter;

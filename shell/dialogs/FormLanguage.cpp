@@ -61,8 +61,7 @@ void FormLanguage::CommandOK_Click()
 {
     const bool english = m_ComboLanguage->currentIndex() == IndexEnglish;
     const bool changed = english != m_state.isEnglish;
-    if (changed)
-        m_state.languageChanged = true;
+    m_languageChanged = changed;
     m_state.isEnglish = english;
     // A failed write is not reported: the running program switches anyway.
     if (changed)

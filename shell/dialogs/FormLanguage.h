@@ -10,9 +10,9 @@ class QPushButton;
 
 namespace zr515 {
 
-// Chooses the interface language. A real change sets state.isEnglish and
-// state.languageChanged and is remembered in the settings store; the caller
-// then rebuilds its windows in the new language.
+// Chooses the interface language. A real change sets state.isEnglish, is
+// remembered in the settings store and reported by languageChanged(); the
+// caller then rebuilds its windows in the new language.
 class FormLanguage : public QDialog
 {
     Q_OBJECT
@@ -21,10 +21,13 @@ class FormLanguage : public QDialog
 public:
     explicit FormLanguage(AppState &state, QWidget *parent = nullptr);
 
+    bool languageChanged() const { return m_languageChanged; }
+
 private:
     void CommandOK_Click();
 
     AppState &m_state;
+    bool m_languageChanged = false;
 
     QLabel *m_LabelLanguage;
     QComboBox *m_ComboLanguage;

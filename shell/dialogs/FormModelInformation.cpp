@@ -1,5 +1,7 @@
 #include "shell/dialogs/FormModelInformation.h"
 
+#include "model/Document.h"
+
 #include "model/ModelSignature.h"
 #include "model/Product.h"
 #include "platform/Prompter.h"
@@ -47,9 +49,9 @@ uint8_t areaCode(const char *area)
 }
 } // namespace
 
-FormModelInformation::FormModelInformation(AppState &state, Prompter &prompter, QWidget *parent)
+FormModelInformation::FormModelInformation(const Document &document, Prompter &prompter, QWidget *parent)
     : QDialog(parent)
-    , m_state(state)
+    , m_document(document)
     , m_prompter(prompter)
     , m_LabelModel(new QLabel(this))
     , m_LabelArea(new QLabel(this))
@@ -110,7 +112,7 @@ void FormModelInformation::AnalyseModelInformation()
     m_ComboModel->addItem(QStringLiteral("VHF"));
     m_ComboModel->addItem(QStringLiteral("UHF"));
 
-    const RadioImage &image = m_state.image;
+    const RadioImage &image = m_document.image();
     if (image.at(ImageMap::BandFamily) == Signature::FamilyVhf) {
         m_shownType = TypeVhf;
         m_ComboModel->setCurrentIndex(TypeVhf);
@@ -172,7 +174,7 @@ void FormModelInformation::CommandOK_Click()
     const std::array<uint8_t, 8> candidate = SignatureCandidate();
     bool same = true;
     for (int i = 0; i < ImageMap::ModelSignatureSize; ++i) {
-        if (candidate[static_cast<std::size_t>(i)] != m_state.image.at(ImageMap::ModelSignature + i))
+        if (candidate[static_cast<std::size_t>(i)] != m_document.image().at(ImageMap::ModelSignature + i))
             same = false;
     }
     if (same) {
@@ -186,11 +188,11 @@ void FormModelInformation::CommandOK_Click()
     }
 
     const QString area = m_ComboArea->currentText();
-    m_state.band.low = areaLow(area);
-    m_state.band.high = areaHigh(area);
-    m_state.band.upperLimit = m_state.band.high;
-    m_state.band.name = m_ComboModel->currentText();
-    m_state.modelChanged = true;
+    m_chosenBand.low = areaLow(area);
+    m_chosenBand.high = areaHigh(area);
+    m_chosenBand.upperLimit = m_chosenBand.high;
+    m_chosenBand.name = m_ComboModel->currentText();
+    m_modelChanged = true;
     accept();
 }
 

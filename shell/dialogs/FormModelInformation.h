@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/AppState.h"
+#include "model/BandState.h"
 
 #include <QDialog>
 
@@ -13,19 +13,24 @@ class QPushButton;
 
 namespace zr515 {
 
+class Document;
 class Prompter;
 
 // Model (band) dialog: shows the band the image is stamped for and lets the
-// user choose another. Confirming a different band sets state.band and
-// state.modelChanged; the caller then reloads the default data and stamps the
-// new signature, because frequencies of one band mean nothing in another.
+// user choose another. Confirming a different band is reported by
+// modelChanged() and chosenBand(); the caller then reloads the default data
+// and stamps the new signature, because frequencies of one band mean nothing
+// in another.
 class FormModelInformation : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY(FormModelInformation)
 
 public:
-    FormModelInformation(AppState &state, Prompter &prompter, QWidget *parent = nullptr);
+    FormModelInformation(const Document &document, Prompter &prompter, QWidget *parent = nullptr);
+
+    bool modelChanged() const { return m_modelChanged; }
+    const BandState &chosenBand() const { return m_chosenBand; }
 
     // Fills both lists from the image's signature bytes.
     void AnalyseModelInformation();
@@ -37,8 +42,10 @@ private:
     void CommandOK_Click();
     void fillAreaList(int type);
 
-    AppState &m_state;
+    const Document &m_document;
     Prompter &m_prompter;
+    bool m_modelChanged = false;
+    BandState m_chosenBand;
     bool m_isAnalysing = false;
     int m_shownType = 0; // 0 VHF, 1 UHF
 

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "model/AppState.h"
+#include "model/BandState.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
+#include "model/ModelSignature.h"
 
 #include <QByteArray>
 #include <QString>
@@ -53,6 +55,28 @@ inline void useChannel(RadioImage &image, int channel, const QString &rx)
     SetRxBytes(image, n, EncodeFrequency(rx));
     SetTxBytes(image, n, EncodeFrequency(rx));
     InitNewChannel(image, n, NewChannelCaller::ChannelEdit);
+}
+
+// Makes `image` the document's data, stamped for `band`: VHF, the default
+// UHF 400-470 MHz band, or that band with the 520 MHz transmit limit that a
+// radio with scramble enabled reports.
+inline void load(Document &document, RadioImage image, const BandState &band = {})
+{
+    if (band.name == QLatin1String("VHF")) {
+        WriteModelSignature(image, band.high);
+        document.reset(image, {}, {}, QStringLiteral("new.rdat"));
+        return;
+    }
+    // An unknown UHF code keeps the limits in force.
+    image.set(ImageMap::BandFamily, Signature::FamilyUhf);
+    image.set(ImageMap::BandCode, 0);
+    document.reset(image, {}, {}, QStringLiteral("new.rdat"));
+    if (band.upperLimit != document.band().upperLimit) {
+        image.set(ImageMap::ScrambleEnable, 1);
+        document.applyRead(image);
+        image.set(ImageMap::ScrambleEnable, 0);
+        document.reset(image, {}, {}, QStringLiteral("new.rdat"));
+    }
 }
 
 inline QByteArray recordBytes(const RadioImage &image, int channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/EditorHost.h"
+#include "model/Document.h"
 #include "platform/testing/ScriptedPrompter.h"
 
 #include <QStringList>
@@ -10,11 +11,13 @@
 
 namespace zr515 {
 
-// Stands in for the main window in editor tests: records help topics and
-// requests to open the channel edit window; prompts go to a scripted prompter.
+// Stands in for the main window in editor tests: owns the document, records
+// help topics and requests to open the channel edit window; prompts go to a
+// scripted prompter.
 class FakeEditorHost : public EditorHost
 {
 public:
+    Document &document() override { return doc; }
     Prompter &prompter() override { return scriptedPrompter; }
     EditorEvents &events() override { return editorEvents; }
     void showHelpTopic(const QString &page) override { helpTopics << page; }
@@ -31,6 +34,7 @@ public:
         editor->close();
     }
 
+    Document doc;
     ScriptedPrompter scriptedPrompter;
     EditorEvents editorEvents;
     QStringList helpTopics;
