@@ -108,6 +108,9 @@ bool FormFrequencyCopy::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
 
     auto *key = static_cast<QKeyEvent *>(event);
+    // Shortcuts (paste among them) are the box's own; the validator checks what they bring.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const QChar typed = KeyCharacter(key);
     if (typed.isNull())
         return false;

@@ -131,6 +131,9 @@ bool FormQtDqtCopy::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     auto *key = static_cast<QKeyEvent *>(event);
+    // Shortcuts (paste among them) are the box's own; the validator checks what they bring.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         m_enterPressed = true;
         ComboEncode_LostFocus();
