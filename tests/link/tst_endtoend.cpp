@@ -33,8 +33,8 @@ struct Link
     explicit Link(const QString &portName)
     {
         protocol.setPortName(portName);
-        state.image = randomImage(7);
-        original = state.image;
+        original = randomImage(7);
+        protocol.setImage(original);
     }
 
     bool run(TransferDirection direction)
@@ -94,16 +94,16 @@ void TestEndToEnd::readMatchesRadioMemory()
     QVERIFY(radio.start({QStringLiteral("--load"), radioFile(m_radioMemory)}));
     Link link(radio.path());
     QVERIFY(link.run(TransferDirection::Read));
-    QCOMPARE(link.state.image, m_radioMemory);
+    QCOMPARE(link.protocol.image(), m_radioMemory);
     QVERIFY(link.state.transferSucceeded);
     QVERIFY(link.prompter.messages.isEmpty());
     QVERIFY(!link.port.isOpen());
 
     // The same radio again: the port can be opened a second time.
-    link.state.image = link.original;
+    link.protocol.setImage(link.original);
     link.finished.clear();
     QVERIFY(link.run(TransferDirection::Read));
-    QCOMPARE(link.state.image, m_radioMemory);
+    QCOMPARE(link.protocol.image(), m_radioMemory);
 }
 
 void TestEndToEnd::writeLeavesLastPageAlone()
@@ -114,13 +114,13 @@ void TestEndToEnd::writeLeavesLastPageAlone()
     Link link(radio.path());
     QVERIFY(link.run(TransferDirection::Write));
     QVERIFY(link.prompter.messages.isEmpty());
-    QCOMPARE(link.state.image, link.original);
+    QCOMPARE(link.protocol.image(), link.original);
 
     radio.stop();
     const DataFileResult result = ReadDataFile(saved);
     QCOMPARE(result.status, DataFileStatus::Ok);
     for (int i = 0; i < ImageMap::Size; ++i) {
-        const uint8_t expected = i < 0x300 ? link.state.image.at(i) : m_radioMemory.at(i);
+        const uint8_t expected = i < 0x300 ? link.protocol.image().at(i) : m_radioMemory.at(i);
         QVERIFY2(result.contents.image.at(i) == expected, qPrintable(QString::number(i)));
     }
 }
@@ -163,7 +163,7 @@ void TestEndToEnd::faults()
 
     QVERIFY(!link.run(direction));
     QCOMPARE(link.prompter.texts(), QStringList{message});
-    QCOMPARE(link.state.image, link.original);
+    QCOMPARE(link.protocol.image(), link.original);
     QVERIFY(!link.state.transferSucceeded);
     // Nothing more happens afterwards (a late reply, say).
     QTest::qWait(500);

@@ -101,7 +101,7 @@ void TestFormProcess::captions()
     state.isReadTransfer = read;
     state.comPort = radio.path();
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, RadioImage{}, prompter);
     form.show();
 
     QTEST(form.windowTitle(), "title");
@@ -130,7 +130,7 @@ void TestFormProcess::directionSetAfterConstruction()
 {
     AppState state;
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, RadioImage{}, prompter);
     state.isReadTransfer = true;
     form.show();
     QVERIFY(control<QPushButton>(form, "CommandRead")->isVisible());
@@ -142,7 +142,7 @@ void TestFormProcess::passwordBoxes()
 {
     AppState state;
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, RadioImage{}, prompter);
     form.show();
     for (const char *name : {"TextPassword", "TextNewPassword"}) {
         QLineEdit *box = control<QLineEdit>(form, name);
@@ -165,7 +165,7 @@ void TestFormProcess::newPasswordCheck()
 {
     AppState state;
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, RadioImage{}, prompter);
     form.show();
     QCheckBox *check = control<QCheckBox>(form, "CheckNewPassword");
     QLineEdit *box = control<QLineEdit>(form, "TextNewPassword");
@@ -191,7 +191,7 @@ void TestFormProcess::savedEntriesRoundTrip()
     state.savedNewPasswordChecked = true;
     ScriptedPrompter prompter;
     {
-        FormProcess form(state, prompter);
+        FormProcess form(state, RadioImage{}, prompter);
         form.show();
         QCOMPARE(control<QLineEdit>(form, "TextPassword")->text(), QStringLiteral("123"));
         QCOMPARE(control<QLineEdit>(form, "TextNewPassword")->text(), QStringLiteral("abc"));
@@ -223,14 +223,14 @@ void TestFormProcess::readThroughVirtualRadio()
     state.isReadTransfer = true;
     state.comPort = radio.path();
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, patternImage(2), prompter);
     form.show();
     QTest::mouseClick(control<QPushButton>(form, "CommandRead"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 15000);
 
     QCOMPARE(form.result(), int(QDialog::Accepted));
     QCOMPARE(form.resultText(), QStringLiteral("Read Data OK"));
-    QCOMPARE(state.image, memory);
+    QCOMPARE(form.readImage(), memory);
     QVERIFY(state.transferSucceeded);
     QVERIFY(!state.isReadTransfer);
     QVERIFY(!state.processWindowOpen);
@@ -250,20 +250,19 @@ void TestFormProcess::writeSendsNewPassword()
     QVERIFY(radio.start({QStringLiteral("--load"), file, QStringLiteral("--save"), saved}));
 
     AppState state;
-    state.image = patternImage(1);
+    const RadioImage before = patternImage(1);
     state.isReadTransfer = false;
     state.comPort = radio.path();
     state.savedNewPassword = QStringLiteral("42");
     state.savedNewPasswordChecked = true;
-    const RadioImage before = state.image;
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, before, prompter);
     form.show();
     QTest::mouseClick(control<QPushButton>(form, "CommandWrite"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 15000);
     QCOMPARE(form.resultText(), QStringLiteral("Write Data OK"));
     QVERIFY(state.transferSucceeded);
-    QCOMPARE(state.image, before);
+    QCOMPARE(form.protocol().image(), before);
 
     radio.stop();
     const DataFileResult result = ReadDataFile(saved);
@@ -279,7 +278,7 @@ void TestFormProcess::portCannotOpen()
     state.isReadTransfer = true;
     state.comPort = QStringLiteral("/dev/zr515-no-such-port");
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, RadioImage{}, prompter);
     form.show();
     QPushButton *read = control<QPushButton>(form, "CommandRead");
     QTest::mouseClick(read, Qt::LeftButton);
@@ -297,12 +296,11 @@ void TestFormProcess::cancelMidTransfer()
     VirtualRadioProcess radio;
     QVERIFY(radio.start({QStringLiteral("--pace")}));
     AppState state;
-    state.image = patternImage(3);
-    const RadioImage before = state.image;
+    const RadioImage before = patternImage(3);
     state.isReadTransfer = true;
     state.comPort = radio.path();
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, before, prompter);
     form.show();
     QTest::mouseClick(control<QPushButton>(form, "CommandRead"), Qt::LeftButton);
     QTRY_VERIFY(control<QProgressBar>(form, "ProgressBar1")->value() > 0);
@@ -310,7 +308,7 @@ void TestFormProcess::cancelMidTransfer()
 
     QVERIFY(!form.isVisible());
     QVERIFY(!form.protocol().isBusy());
-    QCOMPARE(state.image, before);
+    QCOMPARE(form.readImage(), before);
     QVERIFY(!state.transferSucceeded);
     QVERIFY(!state.isReadTransfer);
     QVERIFY(form.resultText().isEmpty());

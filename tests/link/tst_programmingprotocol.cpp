@@ -1,6 +1,8 @@
 #include "ScriptedRadioTransport.h"
 
 #include "link/ProgrammingProtocol.h"
+#include "model/Document.h"
+#include "model/ModelSignature.h"
 #include "platform/Language.h"
 #include "platform/testing/ScriptedPrompter.h"
 
@@ -26,8 +28,16 @@ struct Rig
         protocol.setPortName(QStringLiteral("COM3"));
         for (int i = 0; i < 1024; ++i)
             port.radio.memory()[i] = static_cast<uint8_t>(i * 7 + 3);
-        state.image.bytes().fill(0x11);
-        original = state.image;
+        original.bytes().fill(0x11);
+        protocol.setImage(original);
+    }
+
+    // Changes one byte of the image a write sends.
+    void setImageByte(int offset, uint8_t value)
+    {
+        RadioImage image = protocol.image();
+        image.set(offset, value);
+        protocol.setImage(image);
     }
 
     // Replies arrive the moment they are complete; a due tick fires only when
@@ -150,9 +160,9 @@ void TestProgrammingProtocol::wholeTransfer()
     QVERIFY(rig.state.transferSucceeded);
     QVERIFY(rig.prompter.messages.isEmpty());
     if (read)
-        QCOMPARE(rig.state.image, radioImage(rig));
+        QCOMPARE(rig.protocol.image(), radioImage(rig));
     else
-        QCOMPARE(rig.state.image, rig.original);
+        QCOMPARE(rig.protocol.image(), rig.original);
 }
 
 void TestProgrammingProtocol::writeNeverSendsLastPage()
@@ -162,7 +172,7 @@ void TestProgrammingProtocol::writeNeverSendsLastPage()
     QVERIFY(rig.run(TransferDirection::Write));
     const RadioImage after = radioImage(rig);
     for (int i = 0; i < 1024; ++i)
-        QCOMPARE(after.at(i), i < 0x300 ? rig.state.image.at(i) : before.at(i));
+        QCOMPARE(after.at(i), i < 0x300 ? rig.protocol.image().at(i) : before.at(i));
 }
 
 void TestProgrammingProtocol::handshakeRetries_data()
@@ -201,12 +211,12 @@ void TestProgrammingProtocol::handshakeRetries()
         QCOMPARE(rig.prompter.messages.at(0).caption, QStringLiteral("ZR515"));
         QCOMPARE(handshakesAtPrompt, 11);
         QVERIFY(!rig.port.isOpen());
-        QCOMPARE(rig.state.image, rig.original);
+        QCOMPARE(rig.protocol.image(), rig.original);
         QVERIFY(!rig.state.transferSucceeded);
     } else {
         QVERIFY(rig.prompter.messages.isEmpty());
         QCOMPARE(rig.port.radio.handshakesSeen(), silent + wrong + 1);
-        QCOMPARE(rig.state.image, radioImage(rig));
+        QCOMPARE(rig.protocol.image(), radioImage(rig));
     }
 }
 
@@ -222,7 +232,7 @@ void TestProgrammingProtocol::lateReplyAfterHandshake()
     // One time-out after the handshake is enough: no silent retry.
     QCOMPARE(rig.prompter.texts(), QStringList{kConnection});
     QCOMPARE(handshakesAtPrompt, 1);
-    QCOMPARE(rig.state.image, rig.original);
+    QCOMPARE(rig.protocol.image(), rig.original);
     QVERIFY(!rig.state.transferSucceeded);
 }
 
@@ -235,7 +245,7 @@ void TestProgrammingProtocol::lateReplyThenRetry()
 
     QVERIFY(rig.run(TransferDirection::Read));
     QCOMPARE(rig.prompter.texts(), QStringList{kConnection});
-    QCOMPARE(rig.state.image, radioImage(rig));
+    QCOMPARE(rig.protocol.image(), radioImage(rig));
     QCOMPARE(rig.port.radio.requestAddresses().size(), 16);
 }
 
@@ -262,7 +272,7 @@ void TestProgrammingProtocol::badReply()
 
     QVERIFY(!rig.run(direction));
     QCOMPARE(rig.prompter.texts(), QStringList{kConnection});
-    QCOMPARE(rig.state.image, rig.original);
+    QCOMPARE(rig.protocol.image(), rig.original);
     QVERIFY(!rig.state.transferSucceeded);
     // No end byte after a failure.
     QVERIFY(rig.port.sent.last() != QByteArray(1, 0x45));
@@ -276,7 +286,7 @@ void TestProgrammingProtocol::dataStoredAtReplyAddress()
     const RadioImage radio = radioImage(rig);
     for (int i = 0; i < 1024; ++i) {
         const bool skipped = i >= 0x80 && i < 0xC0;
-        QCOMPARE(rig.state.image.at(i), skipped ? rig.original.at(i) : radio.at(i));
+        QCOMPARE(rig.protocol.image().at(i), skipped ? rig.original.at(i) : radio.at(i));
     }
 }
 
@@ -305,7 +315,7 @@ void TestProgrammingProtocol::bandCheck()
     for (const PromptAnswer answer : {PromptAnswer::Ok, PromptAnswer::Cancel}) {
         Rig rig;
         rig.port.radio.setBandFlag(static_cast<uint8_t>(radioFlag));
-        rig.state.image.set(445, static_cast<uint8_t>(imageCode));
+        rig.setImageByte(445, static_cast<uint8_t>(imageCode));
         rig.prompter.answers = {answer};
         const bool ok = rig.run(direction);
         QCOMPARE(rig.prompter.texts(), asked ? QStringList{kBand} : QStringList{});
@@ -344,8 +354,8 @@ void TestProgrammingProtocol::newPasswordFrame()
     QFETCH(QByteArray, first6);
     Rig rig;
     for (int i = 0x2F0; i < 0x300; ++i)
-        rig.state.image.set(i, i < 0x2F6 ? 0x11 : static_cast<uint8_t>(i));
-    const RadioImage before = rig.state.image;
+        rig.setImageByte(i, i < 0x2F6 ? 0x11 : static_cast<uint8_t>(i));
+    const RadioImage before = rig.protocol.image();
     rig.protocol.setNewPassword(send, password);
     QVERIFY(rig.run(TransferDirection::Write));
 
@@ -353,7 +363,7 @@ void TestProgrammingProtocol::newPasswordFrame()
     QCOMPARE(frame.left(4), QByteArray::fromHex("5702F010"));
     QCOMPARE(frame.mid(4, 6), first6);
     QCOMPARE(frame.mid(10), QByteArray(reinterpret_cast<const char *>(before.data()) + 0x2F6, 10));
-    QCOMPARE(rig.state.image, before);
+    QCOMPARE(rig.protocol.image(), before);
     // Every other frame carries the image as it is.
     const QByteArray earlier = rig.framesStartingWith(0x57).at(0x2E);
     QCOMPARE(earlier.mid(4), QByteArray(reinterpret_cast<const char *>(before.data()) + 0x2E0, 16));
@@ -431,7 +441,7 @@ void TestProgrammingProtocol::cancelThenFreshTransfer()
     rig.port.radio.faults().silentHandshakes = rig.port.radio.handshakesSeen() + 3;
     QVERIFY(rig.run(TransferDirection::Read));
     QCOMPARE(rig.prompter.messages.size(), 1);
-    QCOMPARE(rig.state.image, radioImage(rig));
+    QCOMPARE(rig.protocol.image(), radioImage(rig));
 }
 
 void TestProgrammingProtocol::closeMidTransfer()
@@ -448,7 +458,7 @@ void TestProgrammingProtocol::closeMidTransfer()
     QVERIFY(!rig.protocol.isBusy());
     rig.pump();
     QCOMPARE(rig.finished.count(), 0);
-    QCOMPARE(rig.state.image, rig.original);
+    QCOMPARE(rig.protocol.image(), rig.original);
     QVERIFY(!rig.state.transferSucceeded);
     QVERIFY(rig.prompter.messages.isEmpty());
 }
@@ -491,9 +501,9 @@ void TestProgrammingProtocol::portLost()
     QVERIFY(!rig.port.isOpen());
     QVERIFY(!rig.protocol.isBusy());
     if (success && direction == TransferDirection::Read)
-        QCOMPARE(rig.state.image, radioImage(rig));
+        QCOMPARE(rig.protocol.image(), radioImage(rig));
     else
-        QCOMPARE(rig.state.image, rig.original);
+        QCOMPARE(rig.protocol.image(), rig.original);
     QCOMPARE(rig.state.transferSucceeded, success);
 }
 
@@ -516,24 +526,35 @@ void TestProgrammingProtocol::portCannotOpen()
 void TestProgrammingProtocol::scrambleUpperLimit_data()
 {
     QTest::addColumn<int>("scramble");
-    QTest::addColumn<int>("bandLow");
+    QTest::addColumn<bool>("vhf");
     QTest::addColumn<int>("upperLimit");
 
-    QTest::newRow("scramble on, 400 MHz band") << 1 << 400 << 520;
-    QTest::newRow("scramble off") << 0 << 400 << 470;
-    QTest::newRow("scramble 2 is not on") << 2 << 400 << 470;
-    QTest::newRow("other band") << 1 << 136 << 470;
+    QTest::newRow("scramble on, 400 MHz band") << 1 << false << 520;
+    QTest::newRow("scramble off") << 0 << false << 470;
+    QTest::newRow("scramble 2 is not on") << 2 << false << 470;
+    QTest::newRow("other band") << 1 << true << 174;
 }
 
+// What a read brings decides the transmit limit once the document takes it.
 void TestProgrammingProtocol::scrambleUpperLimit()
 {
     QFETCH(int, scramble);
-    QFETCH(int, bandLow);
+    QFETCH(bool, vhf);
     Rig rig;
     rig.port.radio.memory()[300] = static_cast<uint8_t>(scramble);
-    rig.state.band.low = bandLow;
+    // A band code the table does not know: the limits in force stay.
+    rig.port.radio.memory()[ImageMap::BandFamily] = Signature::FamilyUhf;
+    rig.port.radio.memory()[ImageMap::BandCode] = 0;
+    Document document;
+    if (vhf) {
+        RadioImage image;
+        WriteModelSignature(image, 174);
+        document.reset(image, {}, {}, QStringLiteral("new.rdat"));
+    }
     QVERIFY(rig.run(TransferDirection::Read));
-    QTEST(rig.state.band.upperLimit, "upperLimit");
+    QCOMPARE(rig.protocol.image().at(300), uint8_t(scramble));
+    document.applyRead(rig.protocol.image());
+    QTEST(document.band().upperLimit, "upperLimit");
 }
 
 QTEST_GUILESS_MAIN(TestProgrammingProtocol)

@@ -1,3 +1,4 @@
+#include "model/Document.h"
 #include "model/ModelSignature.h"
 #include "model/SoftwarePasswords.h"
 
@@ -23,11 +24,13 @@ private slots:
 void TestModelState::initialState()
 {
     const AppState state;
-    QCOMPARE(state.band, (BandState{QStringLiteral("UHF"), 400, 470, 470}));
-    QCOMPARE(state.fileTitle, QStringLiteral("new.rdat"));
-    QVERIFY(state.currentFilePath.isEmpty());
+    const Document document;
+    QCOMPARE(document.band(), (BandState{QStringLiteral("UHF"), 400, 470, 470}));
+    QCOMPARE(document.fileTitle(), QStringLiteral("new.rdat"));
+    QVERIFY(document.filePath().isEmpty());
+    QVERIFY(!document.isModified());
     QVERIFY(!state.isEnglish);
-    QCOMPARE(state.image.at(0), uint8_t(0));
+    QCOMPARE(document.image().at(0), uint8_t(0));
     QCOMPARE(state.selectedColumn, 0);
 }
 
@@ -110,20 +113,21 @@ void TestModelState::writeSignature()
 void TestModelState::passwordsDecode()
 {
     AppState state;
-    state.software.fill(0xFF);
+    SoftwareData software{};
+    software.fill(0xFF);
     const char text[] = "ab12";
     for (int i = 0; i < 4; ++i)
-        state.software[static_cast<std::size_t>(i)] = static_cast<uint8_t>(text[i]);
-    state.software[6] = 'x';
-    state.software[12] = 0x55;
+        software[static_cast<std::size_t>(i)] = static_cast<uint8_t>(text[i]);
+    software[6] = 'x';
+    software[12] = 0x55;
     state.savedPassword = QStringLiteral("old");
-    AnalyseSoftwareData(state);
+    AnalyseSoftwareData(software, state);
     QCOMPARE(state.savedPassword, QStringLiteral("ab12"));
     QCOMPARE(state.savedNewPassword, QStringLiteral("x"));
     QVERIFY(state.savedNewPasswordChecked);
 
-    state.software.fill(0xFF);
-    AnalyseSoftwareData(state);
+    software.fill(0xFF);
+    AnalyseSoftwareData(software, state);
     QVERIFY(state.savedPassword.isEmpty());
     QVERIFY(state.savedNewPassword.isEmpty());
     QVERIFY(!state.savedNewPasswordChecked);
@@ -132,21 +136,22 @@ void TestModelState::passwordsDecode()
 void TestModelState::passwordsEncode()
 {
     AppState state;
-    state.software.fill(0x00);
-    state.software[16] = 0x42;
+    SoftwareData current{};
+    current.fill(0x00);
+    current[16] = 0x42;
     state.savedPassword = QStringLiteral("123456789");
     state.savedNewPassword = QString();
     state.savedNewPasswordChecked = false;
-    SaveSoftwareData(state);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(state.software.data()), 6), QByteArray("123456"));
+    SoftwareData software = SaveSoftwareData(current, state);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(software.data()), 6), QByteArray("123456"));
     for (int i = 6; i < 16; ++i)
-        QCOMPARE(state.software[static_cast<std::size_t>(i)], uint8_t(0xFF));
-    QCOMPARE(state.software[16], uint8_t(0x42));
+        QCOMPARE(software[static_cast<std::size_t>(i)], uint8_t(0xFF));
+    QCOMPARE(software[16], uint8_t(0x42));
 
     state.savedNewPasswordChecked = true;
-    SaveSoftwareData(state);
-    QCOMPARE(state.software[12], uint8_t(0x55));
-    AnalyseSoftwareData(state);
+    software = SaveSoftwareData(software, state);
+    QCOMPARE(software[12], uint8_t(0x55));
+    AnalyseSoftwareData(software, state);
     QCOMPARE(state.savedPassword, QStringLiteral("123456"));
     QVERIFY(state.savedNewPasswordChecked);
 }

@@ -25,23 +25,34 @@ QByteArray vhfDataFile(uint8_t marker)
 }
 } // namespace
 
-// A main window without windows: state, scripted dialogs and prompts.
+// A main window without windows: document, state, scripted dialogs and prompts.
 class FileCommandsFixture
 {
 public:
     explicit FileCommandsFixture(const QString &defaultPath)
-        : commands(state, dialogs, prompter,
-                   {[this] { ++freshDataCalls; }, [this] { ++recreateCalls; }}, defaultPath)
+        : commands(doc, state, dialogs, prompter, {[this] { ++recreateCalls; }}, defaultPath)
     {
+        QObject::connect(&doc, &Document::pendingEditsRequested, [this] {
+            ++freshDataCalls;
+            markerAtFreshData = doc.image().at(100);
+        });
         commands.newFile();
         recreateCalls = 0;
         freshDataCalls = 0;
     }
 
+    void edit(int offset, uint8_t value)
+    {
+        doc.edit([] { return QStringLiteral("test edit"); }, EditScope::whole(),
+                 [&](RadioImage &image) { image.set(offset, value); });
+    }
+
+    Document doc;
     AppState state;
     ScriptedFileDialogs dialogs;
     ScriptedPrompter prompter;
     int freshDataCalls = 0;
+    int markerAtFreshData = -1;  // image byte 100 when open edits were asked to commit
     int recreateCalls = 0;
     FileCommands commands;
 };
@@ -90,7 +101,8 @@ void TestFileCommands::write(const QString &name, const QByteArray &bytes)
 void TestFileCommands::openLoadsAndRederivesBand()
 {
     FileCommandsFixture f(m_defaultPath);
-    QCOMPARE(f.state.band.name, QStringLiteral("UHF"));
+    QCOMPARE(f.doc.band().name, QStringLiteral("UHF"));
+    f.edit(300, 0x11);
     f.dialogs.paths = {path(QStringLiteral("vhf.rdat"))};
     f.prompter.answers = {PromptAnswer::Ok};
 
@@ -100,13 +112,17 @@ void TestFileCommands::openLoadsAndRederivesBand()
     QVERIFY(f.dialogs.requests[0].defaultName.isEmpty());
     QCOMPARE(f.prompter.texts(), QStringList{"Do you want to cover current data?"});
     QCOMPARE(f.prompter.messages[0].buttons, PromptButtons::OkCancel);
-    QCOMPARE(f.state.image.at(100), uint8_t(0x5A));
+    QCOMPARE(f.doc.image().at(100), uint8_t(0x5A));
     QCOMPARE(f.state.savedPassword, QStringLiteral("pw"));
-    QCOMPARE(f.state.currentFilePath, path(QStringLiteral("vhf.rdat")));
-    QCOMPARE(f.state.fileTitle, QStringLiteral("vhf.rdat"));
-    QCOMPARE(f.state.band, (BandState{QStringLiteral("VHF"), 136, 174, 174}));
+    QCOMPARE(f.doc.filePath(), path(QStringLiteral("vhf.rdat")));
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("vhf.rdat"));
+    QCOMPARE(f.doc.band(), (BandState{QStringLiteral("VHF"), 136, 174, 174}));
     QCOMPARE(f.recreateCalls, 1);
-    QCOMPARE(f.freshDataCalls, 1);  // before the image was replaced
+    QCOMPARE(f.freshDataCalls, 1);
+    QCOMPARE(f.markerAtFreshData, 0xFF);  // before the image was replaced
+    // A loaded file starts a fresh history, equal to the file on disk.
+    QCOMPARE(f.doc.undoStack().count(), 0);
+    QVERIFY(!f.doc.isModified());
 }
 
 void TestFileCommands::openRefusals_data()
@@ -133,9 +149,9 @@ void TestFileCommands::openRefusals()
         write(name, content);
 
     FileCommandsFixture f(m_defaultPath);
-    f.state.currentFilePath = QStringLiteral("/earlier/file.rdat");
-    f.state.fileTitle = QStringLiteral("file.rdat");
-    const RadioImage before = f.state.image;
+    f.doc.setFileName(QStringLiteral("/earlier/file.rdat"), QStringLiteral("file.rdat"));
+    f.edit(300, 0x11);
+    const RadioImage before = f.doc.image();
     f.dialogs.paths = {path(name)};
     f.prompter.answers = {PromptAnswer::Ok};
 
@@ -144,9 +160,10 @@ void TestFileCommands::openRefusals()
     QCOMPARE(f.prompter.messages[1].caption, caption);
     QCOMPARE(f.prompter.messages[1].icon, PromptIcon::Error);
     QVERIFY2(f.prompter.messages[1].text.startsWith(message), qPrintable(f.prompter.messages[1].text));
-    QVERIFY(f.state.image == before);
-    QCOMPARE(f.state.currentFilePath, QStringLiteral("/earlier/file.rdat"));
-    QCOMPARE(f.state.fileTitle, QStringLiteral("file.rdat"));
+    QVERIFY(f.doc.image() == before);
+    QCOMPARE(f.doc.filePath(), QStringLiteral("/earlier/file.rdat"));
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("file.rdat"));
+    QCOMPARE(f.doc.undoStack().count(), 1);  // the history survives a refused file
     QCOMPARE(f.recreateCalls, 0);
 }
 
@@ -166,7 +183,7 @@ void TestFileCommands::openCancelled()
     QFETCH(QString, dialogAnswer);
     QFETCH(int, prompts);
     FileCommandsFixture f(m_defaultPath);
-    const RadioImage before = f.state.image;
+    const RadioImage before = f.doc.image();
     f.dialogs.paths = {dialogAnswer.isEmpty() || dialogAnswer.startsWith(QLatin1Char('!'))
                            ? dialogAnswer
                            : path(dialogAnswer)};
@@ -176,16 +193,17 @@ void TestFileCommands::openCancelled()
     QCOMPARE(f.prompter.messages.size(), prompts);
     if (prompts)
         QTEST(f.prompter.messages[0].text, "firstMessage");
-    QVERIFY(f.state.image == before);
-    QVERIFY(f.state.currentFilePath.isEmpty());
-    QCOMPARE(f.state.fileTitle, QStringLiteral("new.rdat"));
+    QVERIFY(f.doc.image() == before);
+    QVERIFY(f.doc.filePath().isEmpty());
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("new.rdat"));
 }
 
 void TestFileCommands::saveAsksOnceThenWrites()
 {
     FileCommandsFixture f(m_defaultPath);
     f.state.savedPassword = QStringLiteral("abc");
-    f.state.image.set(200, 0x77);
+    f.edit(200, 0x77);
+    QVERIFY(f.doc.isModified());
     const QString target = path(QStringLiteral("saved.rdat"));
     f.dialogs.paths = {target};
 
@@ -195,16 +213,19 @@ void TestFileCommands::saveAsksOnceThenWrites()
     QCOMPARE(f.dialogs.requests[0].kind, FileDialogKind::Save);
     QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("Save"));
     QCOMPARE(f.dialogs.requests[0].defaultName, QStringLiteral("new.rdat"));
-    QCOMPARE(f.state.currentFilePath, target);
-    QCOMPARE(f.state.fileTitle, QStringLiteral("saved.rdat"));
+    QCOMPARE(f.doc.filePath(), target);
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("saved.rdat"));
+    QVERIFY(!f.doc.isModified());
 
     const DataFileResult written = ReadDataFile(target);
     QCOMPARE(written.status, DataFileStatus::Ok);
-    QVERIFY(written.contents.image == f.state.image);
+    QVERIFY(written.contents.image == f.doc.image());
     QCOMPARE(written.contents.software[0], uint8_t('a'));
 
-    f.state.image.set(200, 0x78);
+    f.edit(200, 0x78);
+    QVERIFY(f.doc.isModified());
     QVERIFY(f.commands.save());
+    QVERIFY(!f.doc.isModified());
     QCOMPARE(f.dialogs.requests.size(), 1);  // the second save asks nothing
     QCOMPARE(ReadDataFile(target).contents.image.at(200), uint8_t(0x78));
 }
@@ -212,18 +233,18 @@ void TestFileCommands::saveAsksOnceThenWrites()
 void TestFileCommands::saveAsOffersEmptyName()
 {
     FileCommandsFixture f(m_defaultPath);
-    f.state.currentFilePath = path(QStringLiteral("first.rdat"));
+    f.doc.setFileName(path(QStringLiteral("first.rdat")), QStringLiteral("first.rdat"));
     f.dialogs.paths = {QString()};
     QVERIFY(!f.commands.saveAs());
     QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("另存为"));
     QVERIFY(f.dialogs.requests[0].defaultName.isEmpty());
-    QCOMPARE(f.state.currentFilePath, path(QStringLiteral("first.rdat")));
+    QCOMPARE(f.doc.filePath(), path(QStringLiteral("first.rdat")));
     QVERIFY(!QFile::exists(path(QStringLiteral("first.rdat"))));
 
     f.dialogs.paths = {path(QStringLiteral("second.rdat"))};
     QVERIFY(f.commands.saveAs());
     QCOMPARE(QFileInfo(path(QStringLiteral("second.rdat"))).size(), qint64(1057));
-    QCOMPARE(f.state.fileTitle, QStringLiteral("second.rdat"));
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("second.rdat"));
 }
 
 void TestFileCommands::failedSaveReports_data()
@@ -237,13 +258,15 @@ void TestFileCommands::failedSaveReports()
 {
     QFETCH(bool, saveAs);
     FileCommandsFixture f(m_defaultPath);
+    f.edit(200, 0x77);
     f.dialogs.paths = {path(QStringLiteral("missing/folder/x.rdat"))};
     QVERIFY(!(saveAs ? f.commands.saveAs() : f.commands.save()));
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
     QVERIFY(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file")));
-    QVERIFY(f.state.currentFilePath.isEmpty());
-    QCOMPARE(f.state.fileTitle, QStringLiteral("new.rdat"));
+    QVERIFY(f.doc.filePath().isEmpty());
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("new.rdat"));
+    QVERIFY(f.doc.isModified());  // nothing was saved
 }
 
 void TestFileCommands::newKeepsPathAndTitle()
@@ -252,10 +275,10 @@ void TestFileCommands::newKeepsPathAndTitle()
     f.dialogs.paths = {path(QStringLiteral("vhf.rdat"))};
     QVERIFY(f.commands.open());
     f.commands.newFile();
-    QCOMPARE(f.state.currentFilePath, path(QStringLiteral("vhf.rdat")));
-    QCOMPARE(f.state.fileTitle, QStringLiteral("vhf.rdat"));
-    QCOMPARE(f.state.image.at(100), uint8_t(0xFF));
-    QCOMPARE(f.state.band, (BandState{QStringLiteral("UHF"), 400, 470, 470}));
+    QCOMPARE(f.doc.filePath(), path(QStringLiteral("vhf.rdat")));
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("vhf.rdat"));
+    QCOMPARE(f.doc.image().at(100), uint8_t(0xFF));
+    QCOMPARE(f.doc.band(), (BandState{QStringLiteral("UHF"), 400, 470, 470}));
     QCOMPARE(f.recreateCalls, 2);
 }
 
