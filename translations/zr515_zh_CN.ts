@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>EditSteps</name>
+    <message>
+        <source>Channel %1 RX Frequency</source>
+        <translation>信道 %1 接收频率</translation>
+    </message>
+    <message>
+        <source>Channel %1 TX Frequency</source>
+        <translation>信道 %1 发射频率</translation>
+    </message>
+    <message>
+        <source>Channel %1 Decode</source>
+        <translation>信道 %1 解码</translation>
+    </message>
+    <message>
+        <source>Channel %1 Encode</source>
+        <translation>信道 %1 编码</translation>
+    </message>
+    <message>
+        <source>Channel %1 Tx Power</source>
+        <translation>信道 %1 发射功率</translation>
+    </message>
+    <message>
+        <source>Channel %1 Channel Spacing</source>
+        <translation>信道 %1 宽/窄带</translation>
+    </message>
+    <message>
+        <source>Channel %1 Scan Add</source>
+        <translation>信道 %1 扫描添加</translation>
+    </message>
+    <message>
+        <source>Channel %1 Busy Channel Lock-out</source>
+        <translation>信道 %1 繁忙锁定</translation>
+    </message>
+    <message>
+        <source>Channel %1 Scramble</source>
+        <translation>信道 %1 扰频</translation>
+    </message>
+    <message>
+        <source>Channel %1 Scramble Type</source>
+        <translation>信道 %1 扰频组别</translation>
+    </message>
+    <message>
+        <source>Insert Channel %1</source>
+        <translation>插入信道 %1</translation>
+    </message>
+    <message>
+        <source>Delete Channel %1</source>
+        <translation>删除信道 %1</translation>
+    </message>
+    <message>
+        <source>Copy Channel %1 to %2</source>
+        <translation>复制信道 %1 到 %2</translation>
+    </message>
+    <message>
+        <source>Frequency Copy Channel %1</source>
+        <translation>频率复制 信道 %1</translation>
+    </message>
+    <message>
+        <source>QT/DQT Copy Channel %1</source>
+        <translation>QT/DQT复制 信道 %1</translation>
+    </message>
+</context>
+<context>
     <name>FileCommands</name>
     <message>
         <source>Radio data file(*.rdat)</source>
@@ -143,6 +206,17 @@
     <message>
         <source>Frequency is out of range!</source>
         <translation>频率超出范围！</translation>
+    </message>
+</context>
+<context>
+    <name>zr515::Document</name>
+    <message>
+        <source>Read From Radio</source>
+        <translation>从对讲机读出数据</translation>
+    </message>
+    <message>
+        <source>Model Change</source>
+        <translation>更改机型</translation>
     </message>
 </context>
 <context>
@@ -706,6 +780,22 @@
     <message>
         <source>Help</source>
         <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>重做 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
     </message>
 </context>
 <context>
