@@ -2,6 +2,7 @@
 #include "editors/FormKeySetting.h"
 #include "editors/FormOption.h"
 #include "link/FormProcess.h"
+#include "model/Document.h"
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
 #include "platform/testing/FakePortProber.h"
@@ -53,7 +54,7 @@ struct MainWindowFixture
         state.isEnglish = english;
         state.comPort = port;
         window = std::make_unique<MDIFormMain>(
-            state, ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+            doc, state, ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
         window->show();
         window->load();
         window->onTimerTick();  // the layout pending from the first resize
@@ -69,6 +70,14 @@ struct MainWindowFixture
         return titles;
     }
 
+    // One change of the document, as an editor window makes it.
+    void edit(int offset, uint8_t value)
+    {
+        doc.edit([] { return QStringLiteral("test edit"); }, EditScope::whole(),
+                 [&](RadioImage &image) { image.set(offset, value); });
+    }
+
+    Document doc;
     AppState state;
     ScriptedPrompter prompter;
     ScriptedFileDialogs dialogs;
@@ -395,16 +404,20 @@ void TestMainWindow::openAndSaveThroughMenus()
     f.dialogs.paths = {vhf};
     f.action("MenuOpen")->trigger();
     QCOMPARE(f.prompter.texts(), QStringList{"Do you want to cover current data?"});
-    QVERIFY(f.state.image == image);
+    QVERIFY(f.doc.image() == image);
     f.window->onTimerTick();
     QCOMPARE(f.window->windowTitle(), QStringLiteral("ZR515[VHF: 136 - 174 MHz] [FileName:vhf.rdat]"));
     QCOMPARE(f.window->statusPanelText(1), QStringLiteral("VHF[136-174 MHz]"));
     QCOMPARE(f.subWindowTitles(), QStringList{"Channel Information"});
 
-    f.state.image.set(300, 1);
+    f.edit(300, 1);
+    f.window->onTimerTick();
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("ZR515[VHF: 136 - 174 MHz] [FileName:vhf.rdat]*"));
     f.window->menus().toolButton(QStringLiteral("保存"))->trigger();  // saves without asking
     QCOMPARE(f.dialogs.requests.size(), 1);
     QCOMPARE(ReadDataFile(vhf).contents.image.at(300), uint8_t(1));
+    f.window->onTimerTick();
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("ZR515[VHF: 136 - 174 MHz] [FileName:vhf.rdat]"));
 
     const QString copy = m_dir.filePath(QStringLiteral("copy.rdat"));
     f.dialogs.paths = {copy};
@@ -415,9 +428,9 @@ void TestMainWindow::openAndSaveThroughMenus()
     QVERIFY(f.window->windowTitle().endsWith(QStringLiteral("[FileName:copy.rdat]")));
 
     f.action("MenuNew")->trigger();
-    QCOMPARE(f.state.image.at(16), uint8_t(0xFF));
-    QCOMPARE(f.state.band.name, QStringLiteral("UHF"));
-    QCOMPARE(f.state.currentFilePath, copy);
+    QCOMPARE(f.doc.image().at(16), uint8_t(0xFF));
+    QCOMPARE(f.doc.band().name, QStringLiteral("UHF"));
+    QCOMPARE(f.doc.filePath(), copy);
 }
 
 void TestMainWindow::editorWindowsAndWindowMenu()
@@ -471,7 +484,7 @@ void TestMainWindow::languageSwitch()
     f.action("MenuLanguage")->trigger();
 
     QVERIFY(f.state.isEnglish);
-    QVERIFY(!f.state.languageChanged);
+    QVERIFY(!f.doc.isModified());  // the language is no change of the data
     QCOMPARE(QueryKeyValue(SettingsKeyPath(), QStringLiteral("Language")), QStringLiteral("True"));
     QCOMPARE(f.subWindowTitles(), QStringList{"Channel Information"});
     QCOMPARE(f.action("MenuFile")->text(), QStringLiteral("&File"));
@@ -492,7 +505,8 @@ void TestMainWindow::languageSwitch()
 void TestMainWindow::modelChangeReloads()
 {
     MainWindowFixture f(true);
-    f.state.image.set(16, 0x12);  // a channel byte that the reload must clear
+    f.edit(16, 0x12);  // a channel byte that the reload must clear
+    const int steps = f.doc.undoStack().count();
     f.state.savedPassword = QStringLiteral("keep");
     f.prompter.answers = {PromptAnswer::Ok};
     whenDialogOpens<FormModelInformation>([](FormModelInformation *dialog) {
@@ -502,14 +516,19 @@ void TestMainWindow::modelChangeReloads()
     f.action("MenuModelInformation")->trigger();
 
     QCOMPARE(f.prompter.texts(), QStringList{"Frequency data will be cleared"});
-    QCOMPARE(f.state.image.at(445), uint8_t(0x83));
-    QCOMPARE(f.state.image.at(441), uint8_t(0x33));
-    QCOMPARE(f.state.image.at(16), uint8_t(0xFF));
+    QCOMPARE(f.doc.image().at(445), uint8_t(0x83));
+    QCOMPARE(f.doc.image().at(441), uint8_t(0x33));
+    QCOMPARE(f.doc.image().at(16), uint8_t(0xFF));
     QCOMPARE(f.state.savedPassword, QStringLiteral("keep"));
-    QVERIFY(!f.state.modelChanged);
+    QCOMPARE(f.doc.undoStack().count(), steps + 1);  // the change is one step
     f.window->onTimerTick();
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("ZR515[UHF: 490 - 512 MHz] [FileName:new.rdat]"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("ZR515[UHF: 490 - 512 MHz] [FileName:new.rdat]*"));
     QCOMPARE(f.window->statusPanelText(1), QStringLiteral("UHF[490-512 MHz]"));
+
+    // Undo brings back the band and the data it replaced.
+    f.doc.undoStack().undo();
+    QCOMPARE(f.doc.image().at(16), uint8_t(0x12));
+    QCOMPARE(f.doc.band(), (BandState{QStringLiteral("UHF"), 400, 470, 470}));
 }
 
 void TestMainWindow::pendingGridEditStaysWithOldImage_data()
@@ -546,7 +565,7 @@ void TestMainWindow::pendingGridEditStaysWithOldImage()
     QTest::keyClicks(editor, QStringLiteral("440.5"));
 
     f.action(command.toLatin1().constData())->trigger();
-    QCOMPARE(f.state.image.at(48), uint8_t(0xFF));  // channel 3 of the new image is empty
+    QCOMPARE(f.doc.image().at(48), uint8_t(0xFF));  // channel 3 of the new image is empty
     QVERIFY(!f.prompter.texts().contains(QStringLiteral("Frequency is out of range!")));
 }
 

@@ -3,6 +3,7 @@
 #include "editors/FormChannelInformation.h"
 #include "link/FormProcess.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
 #include "platform/testing/FakePortProber.h"
@@ -85,6 +86,7 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
                          QStringLiteral("--vhf")}));
 
     InstallLanguage(true);
+    Document document;
     AppState state;
     state.isEnglish = true;
     state.comPort = radio.path();
@@ -92,7 +94,7 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     ScriptedFileDialogs dialogs;
     NoHelp help;
     FakePortProber ports;
-    MDIFormMain window(state, {prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+    MDIFormMain window(document, state, {prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
     window.show();
     window.load();
     window.menus().action("MenuOption")->trigger();
@@ -107,8 +109,10 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     RadioImage expected = radioMemory();
     expected.set(ImageMap::TimeOutTimer, 12);
     for (int offset = 0; offset < ImageMap::Size; ++offset)
-        QCOMPARE(state.image.at(offset), expected.at(offset));
-    QCOMPARE(state.band.name, QStringLiteral("VHF"));
+        QCOMPARE(document.image().at(offset), expected.at(offset));
+    QCOMPARE(document.band().name, QStringLiteral("VHF"));
+    // The read is one step that Undo takes back.
+    QCOMPARE(document.undoStack().count(), 1);
     QVERIFY(window.popup().isVisible());
     QCOMPARE(window.popup().message(), QStringLiteral("Read Data OK"));
     auto *grid = window.editors().editorAs<FormChannelInformation>(EditorKind::ChannelInformation);
@@ -117,8 +121,10 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("145.02500"));
 
     // Write back a changed configuration: the radio keeps its last page.
-    SetRxBytes(state.image, 1, EncodeFrequency(QStringLiteral("146.00000")));
-    state.image.set(0x300, 0x00);
+    document.edit([] { return QStringLiteral("test edit"); }, EditScope::whole(), [](RadioImage &image) {
+        SetRxBytes(image, 1, EncodeFrequency(QStringLiteral("146.00000")));
+        image.set(0x300, 0x00);
+    });
     pressWhenShown("CommandWrite");
     window.menus().toolButton(QStringLiteral("写频"))->trigger();
     QVERIFY(state.transferSucceeded);
@@ -128,7 +134,7 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     const DataFileResult saved = ReadDataFile(radioFile);
     QCOMPARE(saved.status, DataFileStatus::Ok);
     for (int offset = 0; offset < ImageMap::WritableSize; ++offset)
-        QCOMPARE(saved.contents.image.at(offset), state.image.at(offset));
+        QCOMPARE(saved.contents.image.at(offset), document.image().at(offset));
     for (int offset = ImageMap::WritableSize; offset < ImageMap::Size; ++offset)
         QCOMPARE(saved.contents.image.at(offset), radioMemory().at(offset));
 }

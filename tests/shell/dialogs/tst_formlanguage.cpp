@@ -78,7 +78,7 @@ void TestFormLanguage::ok()
     dialog.findChild<QPushButton *>("CommandOK")->click();
 
     QCOMPARE(state.isEnglish, chosen == 0);
-    QCOMPARE(state.languageChanged, changed);
+    QCOMPARE(dialog.languageChanged(), changed);
     QTEST(QueryKeyValue(SettingsKeyPath(), kLanguage), "stored");
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
@@ -101,7 +101,7 @@ void TestFormLanguage::cancelChangesNothing()
     dialog.findChild<QPushButton *>("CommandCancel")->click();
 
     QCOMPARE(state.isEnglish, english);
-    QVERIFY(!state.languageChanged);
+    QVERIFY(!dialog.languageChanged());
     QCOMPARE(QueryKeyValue(SettingsKeyPath(), kLanguage), kUntouched);
 }
 

@@ -1,3 +1,4 @@
+#include "model/Document.h"
 #include "model/ModelSignature.h"
 #include "platform/Language.h"
 #include "platform/testing/ScriptedPrompter.h"
@@ -47,21 +48,20 @@ QStringList items(const QComboBox *combo)
 const QStringList kUhfBands = {"350-370MHz", "370-390MHz", "400-430MHz", "440-480MHz",
                                "450-490MHz", "400-470MHz", "490-512MHz"};
 
-// The dialog together with the state and prompter it works on.
+// The dialog together with the document and prompter it works on.
 struct Fixture
 {
     explicit Fixture(const RadioImage &image)
     {
-        state.image = image;
-        state.band = {QStringLiteral("UHF"), 400, 470, 470};
-        dialog = std::make_unique<FormModelInformation>(state, prompter);
+        doc.reset(image, {}, {}, QStringLiteral("new.rdat"));
+        dialog = std::make_unique<FormModelInformation>(doc, prompter);
         model = dialog->findChild<QComboBox *>("ComboModel");
         area = dialog->findChild<QComboBox *>("ComboArea");
         ok = dialog->findChild<QPushButton *>("CommandOK");
         cancel = dialog->findChild<QPushButton *>("CommandCancel");
     }
 
-    AppState state;
+    Document doc;
     ScriptedPrompter prompter;
     std::unique_ptr<FormModelInformation> dialog;
     QComboBox *model = nullptr;
@@ -143,14 +143,14 @@ void TestFormModelInformation::unchangedSelectionAsksNothing()
     QFETCH(int, code);
     const RadioImage image = signedImage(static_cast<uint8_t>(family), static_cast<uint8_t>(code));
     Fixture f(image);
-    const BandState band = f.state.band;
+    const BandState band = f.doc.band();
 
     f.ok->click();
 
     QVERIFY(f.prompter.messages.isEmpty());
-    QVERIFY(!f.state.modelChanged);
-    QCOMPARE(f.state.band, band);
-    QVERIFY(f.state.image == image);
+    QVERIFY(!f.dialog->modelChanged());
+    QCOMPARE(f.doc.band(), band);
+    QVERIFY(f.doc.image() == image);
     QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
 }
 
@@ -172,8 +172,8 @@ void TestFormModelInformation::oddFixedByteAlwaysAsks()
     f.ok->click();
 
     QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(f.state.modelChanged);
-    QCOMPARE(f.state.band, (BandState{"UHF", 400, 470, 470}));
+    QVERIFY(f.dialog->modelChanged());
+    QCOMPARE(f.dialog->chosenBand(), (BandState{"UHF", 400, 470, 470}));
 }
 
 void TestFormModelInformation::typeSwitchRefillsBands()
@@ -234,16 +234,17 @@ void TestFormModelInformation::confirmedChange()
     QCOMPARE(question.icon, PromptIcon::Error);
     QCOMPARE(question.buttons, PromptButtons::OkCancel);
 
-    QVERIFY(f.state.modelChanged);
-    QCOMPARE(f.state.band, band);
+    QVERIFY(f.dialog->modelChanged());
+    QCOMPARE(f.dialog->chosenBand(), band);
     QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
-    // The reload belongs to the main window; the dialog leaves the image alone.
-    QVERIFY(f.state.image == image);
+    // The reload belongs to the main window; the dialog leaves the document alone.
+    QVERIFY(f.doc.image() == image);
+    QCOMPARE(f.doc.undoStack().count(), 0);
 
     // What the main window then stamps must reopen the dialog on the same
     // choice, and pressing OK there must not ask again.
     RadioImage reloaded = signedImage(0x33, 0x73);
-    WriteModelSignature(reloaded, f.state.band.high);
+    WriteModelSignature(reloaded, f.dialog->chosenBand().high);
     QCOMPARE(int(reloaded.at(ImageMap::BandCode)), code);
     Fixture again(reloaded);
     QCOMPARE(again.model->currentIndex(), type);
@@ -262,9 +263,9 @@ void TestFormModelInformation::cancelledQuestionChangesNothing()
     f.ok->click();
 
     QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(!f.state.modelChanged);
-    QCOMPARE(f.state.band, (BandState{"UHF", 400, 470, 470}));
-    QVERIFY(f.state.image == image);
+    QVERIFY(!f.dialog->modelChanged());
+    QCOMPARE(f.doc.band(), (BandState{"UHF", 400, 470, 470}));
+    QVERIFY(f.doc.image() == image);
     QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
 }
 
@@ -275,8 +276,8 @@ void TestFormModelInformation::cancelButtonChangesNothing()
     f.cancel->click();
 
     QVERIFY(f.prompter.messages.isEmpty());
-    QVERIFY(!f.state.modelChanged);
-    QCOMPARE(f.state.band, (BandState{"UHF", 400, 470, 470}));
+    QVERIFY(!f.dialog->modelChanged());
+    QCOMPARE(f.doc.band(), (BandState{"UHF", 400, 470, 470}));
     QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
 }
 

@@ -1,3 +1,4 @@
+#include "model/Document.h"
 #include "platform/Language.h"
 #include "platform/testing/FakePortProber.h"
 #include "platform/testing/ScriptedPrompter.h"
@@ -19,11 +20,11 @@ using namespace zr515;
 
 namespace {
 // Builds one of the dialogs in the language installed at the time.
-std::unique_ptr<QDialog> makeDialog(const QString &form, AppState &state, Prompter &prompter,
-                                    PortProber &prober)
+std::unique_ptr<QDialog> makeDialog(const QString &form, const Document &document, AppState &state,
+                                    Prompter &prompter, PortProber &prober)
 {
     if (form == "FormModelInformation")
-        return std::make_unique<FormModelInformation>(state, prompter);
+        return std::make_unique<FormModelInformation>(document, prompter);
     if (form == "FormComPort")
         return std::make_unique<FormComPort>(state, prober);
     if (form == "FormLanguage")
@@ -107,6 +108,7 @@ void TestDialogTexts::captions()
     QFETCH(QString, englishText);
     QFETCH(QString, chineseText);
     for (const bool english : {true, false}) {
+        Document document;
         AppState state;
         state.isEnglish = english;
         ScriptedPrompter prompter;
@@ -114,7 +116,7 @@ void TestDialogTexts::captions()
         prober.ports = {"COM1", "COM2"};
 
         InstallLanguage(english);
-        const std::unique_ptr<QDialog> dialog = makeDialog(form, state, prompter, prober);
+        const std::unique_ptr<QDialog> dialog = makeDialog(form, document, state, prompter, prober);
         InstallLanguage(true);
 
         QCOMPARE(shownText(dialog.get(), control), english ? englishText : chineseText);
