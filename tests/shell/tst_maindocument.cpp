@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
@@ -60,10 +61,11 @@ struct MainWindow
 constexpr int kChannel3Rx = ImageMap::ChannelTable + 2 * ImageMap::ChannelRecordSize;
 } // namespace
 
-// A value typed but not yet committed, in any window, is committed into the
-// image it was typed over before anything replaces that image. It never
-// reaches the next configuration.
-class TestPendingEdits : public QObject
+// The main window over the document: Undo and Redo in the Edit menu, the
+// title's unsaved-changes mark, and pending edits. A value typed but not yet
+// committed, in any window, is committed into the image it was typed over
+// before anything replaces that image; it never reaches the next configuration.
+class TestMainDocument : public QObject
 {
     Q_OBJECT
 
@@ -71,17 +73,19 @@ private slots:
     void initTestCase();
     void pendingValueStaysWithItsImage_data();
     void pendingValueStaysWithItsImage();
+    void undoAndRedoItems_data();
+    void undoAndRedoItems();
 
 private:
     QTemporaryDir m_dir;
 };
 
-void TestPendingEdits::initTestCase()
+void TestMainDocument::initTestCase()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
 }
 
-void TestPendingEdits::pendingValueStaysWithItsImage_data()
+void TestMainDocument::pendingValueStaysWithItsImage_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("command");
@@ -91,7 +95,7 @@ void TestPendingEdits::pendingValueStaysWithItsImage_data()
                 << QString::fromLatin1(window) << QString::fromLatin1(command);
 }
 
-void TestPendingEdits::pendingValueStaysWithItsImage()
+void TestMainDocument::pendingValueStaysWithItsImage()
 {
     QFETCH(QString, window);
     QFETCH(QString, command);
@@ -176,5 +180,74 @@ void TestPendingEdits::pendingValueStaysWithItsImage()
     }
 }
 
-QTEST_MAIN(TestPendingEdits)
-#include "tst_pendingedits.moc"
+void TestMainDocument::undoAndRedoItems_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("redo");
+    QTest::addColumn<QString>("idleUndo");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << true << "Undo Channel 4 RX Frequency" << "Redo Channel 4 RX Frequency" << "&Undo"
+                             << "ZR515[UHF: 400 - 470 MHz] [FileName:new.rdat]*";
+    QTest::newRow("Chinese") << false << QString::fromUtf8("撤销 信道 4 接收频率")
+                             << QString::fromUtf8("重做 信道 4 接收频率") << QString::fromUtf8("撤销(&U)")
+                             << QString::fromUtf8("ZR515[UHF: 400 - 470 MHz] [文件名:new.rdat]*");
+}
+
+void TestMainDocument::undoAndRedoItems()
+{
+    QFETCH(bool, english);
+    MainWindow f;
+    InstallLanguage(english);
+    f.state.isEnglish = english;
+    f.window->ApplyLanguage();
+    QAction *undo = f.window->menus().action("MenuUndo");
+    QAction *redo = f.window->menus().action("MenuRedo");
+    // They head the Edit menu.
+    const QList<QAction *> items = f.window->findChild<QMenu *>(QStringLiteral("MenuEdit"))->actions();
+    QCOMPARE(items.mid(0, 2), (QList<QAction *>{undo, redo}));
+    QCOMPARE(undo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                                      QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QTEST(undo->text(), "idleUndo");
+
+    // An RX frequency typed into channel 4 of the grid.
+    auto *table = f.window->findChild<QTableView *>(QStringLiteral("MSHFlexGridChannel"));
+    const QRect cell = table->visualRect(table->model()->index(3, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QLineEdit *line = nullptr;
+    for (auto *l : table->findChildren<QLineEdit *>())
+        if (l->isVisible())
+            line = l;
+    QVERIFY(line);
+    const RadioImage before = f.document.image();
+    QTest::keyClicks(line, QStringLiteral("445"));
+    QTest::keyClick(line, Qt::Key_Return);
+    const RadioImage edited = f.document.image();
+    QVERIFY(edited != before);
+    QVERIFY(undo->isEnabled());
+    QTEST(undo->text(), "undo");
+    QTEST(f.window->windowTitle(), "title");
+
+    undo->trigger();
+    QCOMPARE(f.document.image(), before);
+    QCOMPARE(table->model()->index(3, 1).data().toString(), QString());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QTEST(redo->text(), "redo");
+    QVERIFY(!f.window->windowTitle().endsWith(QLatin1Char('*')));
+    redo->trigger();
+    QCOMPARE(f.document.image(), edited);
+    QCOMPARE(table->model()->index(3, 1).data().toString(), QStringLiteral("445.00000"));
+
+    // New starts a fresh history.
+    f.window->menus().action("MenuNew")->trigger();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    InstallLanguage(true);
+}
+
+QTEST_MAIN(TestMainDocument)
+#include "tst_maindocument.moc"
