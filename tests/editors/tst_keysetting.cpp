@@ -1,5 +1,6 @@
 #include "editors/FormKeySetting.h"
 #include "model/AppState.h"
+#include "model/Document.h"
 #include "platform/Language.h"
 #include "tests/support/FakeEditorHost.h"
 
@@ -13,12 +14,22 @@
 using namespace zr515;
 
 namespace {
-AppState makeState(uint8_t key)
+// Gives the document an image whose PF1 byte is `key`; returns that image.
+RadioImage load(FakeEditorHost &host, uint8_t key)
 {
-    AppState state;
-    state.image.bytes().fill(0x77);
-    state.image.set(ImageMap::KeyPf1, key);
-    return state;
+    RadioImage image;
+    image.bytes().fill(0x77);
+    image.set(ImageMap::KeyPf1, key);
+    host.doc.reset(image, {}, {}, QStringLiteral("new.rdat"));
+    return image;
+}
+
+// A read from the radio brings `key` while the window is open.
+void readKey(FakeEditorHost &host, uint8_t key)
+{
+    RadioImage image = host.doc.image();
+    image.set(ImageMap::KeyPf1, key);
+    host.doc.applyRead(image);
 }
 
 QComboBox *keyList(QWidget &window)
@@ -76,14 +87,16 @@ void TestKeySetting::decode()
     QFETCH(QString, shown);
     QFETCH(int, after);
 
-    AppState state = makeState(static_cast<uint8_t>(stored));
-    const RadioImage before = state.image;
+    AppState state;
     FakeEditorHost host;
+    const RadioImage before = load(host, static_cast<uint8_t>(stored));
     FormKeySetting window(state, host);
 
     QCOMPARE(keyList(window)->currentText(), shown);
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), after);
-    QVERIFY(onlyKeyByteChanged(before, state.image));
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), after);
+    QVERIFY(onlyKeyByteChanged(before, host.doc.image()));
+    // The repair belongs to the data as it came in: no undo step.
+    QCOMPARE(host.doc.undoStack().count(), 0);
 }
 
 void TestKeySetting::pick_data()
@@ -106,20 +119,22 @@ void TestKeySetting::pick()
     QFETCH(int, index);
     QFETCH(int, value);
 
-    AppState state = makeState(static_cast<uint8_t>(stored));
-    const RadioImage before = state.image;
+    AppState state;
     FakeEditorHost host;
+    const RadioImage before = load(host, static_cast<uint8_t>(stored));
     FormKeySetting window(state, host);
     keyList(window)->setCurrentIndex(index);
 
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), value);
-    QVERIFY(onlyKeyByteChanged(before, state.image));
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), value);
+    QVERIFY(onlyKeyByteChanged(before, host.doc.image()));
+    QCOMPARE(host.doc.undoStack().count(), 1);
 }
 
 void TestKeySetting::pickByKeyboard()
 {
-    AppState state = makeState(0xFF);
+    AppState state;
     FakeEditorHost host;
+    load(host, 0xFF);
     FormKeySetting window(state, host);
     window.show();
     QComboBox *list = keyList(window);
@@ -127,35 +142,36 @@ void TestKeySetting::pickByKeyboard()
 
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentText(), QStringLiteral("Monitor"));
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), 4);
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), 4);
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), 6);
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), 6);
     QTest::keyClick(list, Qt::Key_Home);
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), 0xFF);
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), 0xFF);
 }
 
 void TestKeySetting::decodeAfterRead()
 {
-    AppState state = makeState(4);
+    AppState state;
     FakeEditorHost host;
+    load(host, 4);
     FormKeySetting window(state, host);
 
-    state.image.set(ImageMap::KeyPf1, 6);
-    window.AnalyseKeySetting();
+    // The open window shows what was read at once.
+    readKey(host, 6);
     QCOMPARE(keyList(window)->currentText(), QStringLiteral("Scan"));
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), 6);
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), 6);
 
-    state.image.set(ImageMap::KeyPf1, 9);
-    window.AnalyseKeySetting();
+    readKey(host, 9);
     QCOMPARE(keyList(window)->currentText(), QStringLiteral("None"));
-    QCOMPARE(int(state.image.at(ImageMap::KeyPf1)), 0xFF);
+    QCOMPARE(int(host.doc.image().at(ImageMap::KeyPf1)), 0xFF);
 }
 
 void TestKeySetting::chineseTexts()
 {
     InstallLanguage(false);
-    AppState state = makeState(6);
+    AppState state;
     FakeEditorHost host;
+    load(host, 6);
     FormKeySetting window(state, host);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("键设定"));
@@ -175,8 +191,9 @@ void TestKeySetting::chineseTexts()
 void TestKeySetting::lifecycle()
 {
     static_assert(FormKeySetting::WindowMenuCommand == 1002);
-    AppState state = makeState(4);
+    AppState state;
     FakeEditorHost host;
+    load(host, 4);
     auto window = std::make_unique<FormKeySetting>(state, host);
     QVERIFY(state.keyWindowOpen);
     QCOMPARE(window->windowTitle(), QStringLiteral("Key Setting"));

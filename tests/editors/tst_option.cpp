@@ -1,5 +1,6 @@
 #include "editors/FormOption.h"
 #include "model/AppState.h"
+#include "model/Document.h"
 #include "platform/Language.h"
 #include "tests/support/FakeEditorHost.h"
 
@@ -17,11 +18,10 @@ using namespace zr515;
 namespace {
 // Every setting valid and different from its default; the neighbouring bytes
 // without a control hold markers that must survive.
-AppState makeState()
+RadioImage optionImage()
 {
-    AppState state;
-    state.image.bytes().fill(0x77);
-    RadioImage &image = state.image;
+    RadioImage image;
+    image.bytes().fill(0x77);
     image.set(ImageMap::TimeOutTimer, 8);  // 120 s
     image.set(ImageMap::TotWarning, 2);
     image.set(ImageMap::SquelchLevel, 5);
@@ -32,7 +32,14 @@ AppState makeState()
     image.set(ImageMap::ScrambleEnable, 1);
     image.set(ImageMap::Option302, 1);
     image.set(ImageMap::KeyPf1, 4);
-    return state;
+    return image;
+}
+
+// Makes `image` the document's data; returns it.
+RadioImage load(FakeEditorHost &host, const RadioImage &image = optionImage())
+{
+    host.doc.reset(image, {}, {}, QStringLiteral("new.rdat"));
+    return image;
 }
 
 QList<int> changedOffsets(const RadioImage &before, const RadioImage &after)
@@ -148,34 +155,39 @@ void TestOption::decodeReplacesOutOfRange()
     QFETCH(QString, shown);
     QFETCH(int, after);
 
-    AppState state = makeState();
-    state.image.set(offset, static_cast<uint8_t>(stored));
-    const RadioImage before = state.image;
+    AppState state;
+    RadioImage image = optionImage();
+    image.set(offset, static_cast<uint8_t>(stored));
     FakeEditorHost host;
+    const RadioImage before = load(host, image);
     FormOption window(state, host);
 
     if (!control.isEmpty())
         QCOMPARE(::shown(child<QWidget>(window, control)), shown);
-    QCOMPARE(int(state.image.at(offset)), after);
-    // Opening changes nothing but a byte that was out of range.
-    QCOMPARE(changedOffsets(before, state.image),
+    QCOMPARE(int(host.doc.image().at(offset)), after);
+    // Opening changes nothing but a byte that was out of range, and that
+    // repair is no undo step.
+    QCOMPARE(changedOffsets(before, host.doc.image()),
              stored == after ? QList<int>{} : QList<int>{offset});
+    QCOMPARE(host.doc.undoStack().count(), 0);
 }
 
 void TestOption::decodeAfterReadWritesOnlyReplacements()
 {
-    AppState state = makeState();
+    AppState state;
     FakeEditorHost host;
+    load(host);
     FormOption window(state, host);
     window.show();
     // The user has changed a few settings before the read.
     child<QComboBox>(window, "ComboTOT")->setCurrentIndex(0);
     child<QComboBox>(window, "ComboSQ")->setCurrentIndex(9);
     clickCheck(child<QCheckBox>(window, "CheckVox"));
-    QCOMPARE(int(state.image.at(ImageMap::VoxFunction)), 0);
+    QCOMPARE(int(host.doc.image().at(ImageMap::VoxFunction)), 0);
 
-    // A read brings new bytes, some of them out of range.
-    RadioImage read = makeState().image;
+    // A read brings new bytes, some of them out of range; the open window
+    // shows them at once.
+    RadioImage read = optionImage();
     read.set(ImageMap::TimeOutTimer, 20);
     read.set(ImageMap::TotWarning, 0x33);
     read.set(ImageMap::SquelchLevel, 1);
@@ -184,15 +196,14 @@ void TestOption::decodeAfterReadWritesOnlyReplacements()
     read.set(ImageMap::BatterySave, 0x80);
     read.set(ImageMap::ScrambleEnable, 0);
     read.set(ImageMap::Option302, 7);
-    state.image = read;
-    window.AnalyseOption();
+    host.doc.applyRead(read);
 
     RadioImage expected = read;
     expected.set(ImageMap::TotWarning, 0);
     expected.set(ImageMap::VoxLevel, 3);
     expected.set(ImageMap::BatterySave, 1);
     expected.set(ImageMap::Option302, 0);
-    QCOMPARE(changedOffsets(expected, state.image), QList<int>{});
+    QCOMPARE(changedOffsets(expected, host.doc.image()), QList<int>{});
     QCOMPARE(child<QComboBox>(window, "ComboTOT")->currentText(), QStringLiteral("300"));
     QCOMPARE(child<QComboBox>(window, "ComboTOTWarning")->currentText(), QStringLiteral("Off"));
     QCOMPARE(child<QComboBox>(window, "ComboSQ")->currentText(), QStringLiteral("1"));
@@ -205,10 +216,12 @@ void TestOption::decodeAfterReadWritesOnlyReplacements()
 
 void TestOption::voxLevelFollowsVoxFunction()
 {
-    AppState state = makeState();
-    state.image.set(ImageMap::VoxFunction, 2);
-    state.image.set(ImageMap::VoxLevel, 5);
+    AppState state;
+    RadioImage image = optionImage();
+    image.set(ImageMap::VoxFunction, 2);
+    image.set(ImageMap::VoxLevel, 5);
     FakeEditorHost host;
+    load(host, image);
     FormOption window(state, host);
     window.show();
     auto *vox = child<QCheckBox>(window, "CheckVox");
@@ -218,17 +231,17 @@ void TestOption::voxLevelFollowsVoxFunction()
     QVERIFY(!vox->isChecked());
     QVERIFY(!level->isEnabled());
     QCOMPARE(level->currentText(), QStringLiteral("5"));
-    QCOMPARE(int(state.image.at(ImageMap::VoxFunction)), 0);
+    QCOMPARE(int(host.doc.image().at(ImageMap::VoxFunction)), 0);
 
     clickCheck(vox);
     QVERIFY(vox->isChecked());
     QVERIFY(level->isEnabled());
-    QCOMPARE(int(state.image.at(ImageMap::VoxFunction)), 1);
-    QCOMPARE(int(state.image.at(ImageMap::VoxLevel)), 5);
+    QCOMPARE(int(host.doc.image().at(ImageMap::VoxFunction)), 1);
+    QCOMPARE(int(host.doc.image().at(ImageMap::VoxLevel)), 5);
 
     clickCheck(vox);
     QVERIFY(!level->isEnabled());
-    QCOMPARE(int(state.image.at(ImageMap::VoxFunction)), 0);
+    QCOMPARE(int(host.doc.image().at(ImageMap::VoxFunction)), 0);
 }
 
 void TestOption::picksWriteBytes_data()
@@ -264,9 +277,9 @@ void TestOption::picksWriteBytes()
     QFETCH(int, offset);
     QFETCH(int, value);
 
-    AppState state = makeState();
-    const RadioImage before = state.image;
+    AppState state;
     FakeEditorHost host;
+    const RadioImage before = load(host);
     FormOption window(state, host);
     window.show();
 
@@ -278,15 +291,18 @@ void TestOption::picksWriteBytes()
             clickCheck(qobject_cast<QCheckBox *>(widget));
     }
 
-    QCOMPARE(int(state.image.at(offset)), value);
-    const QList<int> changed = changedOffsets(before, state.image);
+    QCOMPARE(int(host.doc.image().at(offset)), value);
+    const QList<int> changed = changedOffsets(before, host.doc.image());
     QVERIFY(changed.isEmpty() || changed == QList<int>{offset});
+    // Every pick is a step of its own.
+    QCOMPARE(host.doc.undoStack().count(), qobject_cast<QComboBox *>(widget) ? 1 : pick);
 }
 
 void TestOption::pickingByKeyboard()
 {
-    AppState state = makeState();
+    AppState state;
     FakeEditorHost host;
+    load(host);
     FormOption window(state, host);
     window.show();
     auto *tot = child<QComboBox>(window, "ComboTOT");
@@ -294,13 +310,13 @@ void TestOption::pickingByKeyboard()
 
     QTest::keyClick(tot, Qt::Key_End);
     QCOMPARE(tot->currentText(), QStringLiteral("600"));
-    QCOMPARE(int(state.image.at(ImageMap::TimeOutTimer)), 40);
+    QCOMPARE(int(host.doc.image().at(ImageMap::TimeOutTimer)), 40);
     QTest::keyClick(tot, Qt::Key_Up);
-    QCOMPARE(int(state.image.at(ImageMap::TimeOutTimer)), 39);
+    QCOMPARE(int(host.doc.image().at(ImageMap::TimeOutTimer)), 39);
 
     auto *voice = child<QComboBox>(window, "ComboVoice");
     QTest::keyClick(voice, Qt::Key_Home);
-    QCOMPARE(int(state.image.at(ImageMap::VoicePrompt)), 0);
+    QCOMPARE(int(host.doc.image().at(ImageMap::VoicePrompt)), 0);
 }
 
 void TestOption::lists_data()
@@ -342,8 +358,9 @@ void TestOption::lists()
     QFETCH(QString, text);
 
     InstallLanguage(english);
-    AppState state = makeState();
+    AppState state;
     FakeEditorHost host;
+    load(host);
     FormOption window(state, host);
     auto *combo = child<QComboBox>(window, control);
     QCOMPARE(combo->count(), count);
@@ -378,8 +395,9 @@ void TestOption::captions()
 
     for (const bool inEnglish : {true, false}) {
         InstallLanguage(inEnglish);
-        AppState state = makeState();
+        AppState state;
         FakeEditorHost host;
+        load(host);
         FormOption window(state, host);
         const QString text = control.isEmpty() ? window.windowTitle()
                                                : caption(child<QWidget>(window, control));
@@ -390,8 +408,9 @@ void TestOption::captions()
 void TestOption::lifecycle()
 {
     static_assert(FormOption::WindowMenuCommand == 1001);
-    AppState state = makeState();
+    AppState state;
     FakeEditorHost host;
+    load(host);
     auto window = std::make_unique<FormOption>(state, host);
     QVERIFY(state.optionWindowOpen);
     QCOMPARE(window->size(), QSize(615, 230));
