@@ -1,9 +1,10 @@
 #include "editors/FormChannelCopy.h"
 #include "editors/FormFrequencyCopy.h"
 #include "editors/FormQtDqtCopy.h"
-#include "model/AppState.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
 #include "platform/Language.h"
+#include "tests/support/ChannelFixture.h"
 #include "tests/support/FakeEditorHost.h"
 
 #include <QApplication>
@@ -23,28 +24,40 @@ constexpr int SourceChannel = 3;
 
 // Channel 3 is fully used (every byte recognisable, +14 included) and in the
 // scan list; channel 9 is used and in the scan list too; the rest is empty.
-AppState makeState()
+RadioImage copyImage()
 {
-    AppState state;
-    state.image.bytes().fill(0xFF);
-    state.image.set(ImageMap::ScanBitmap, 0x00);
-    state.image.set(ImageMap::ScanBitmap + 1, 0x00);
-    const auto fill = [&state](int channel, const char *rx, const char *tx, uint8_t marker) {
+    RadioImage image;
+    image.bytes().fill(0xFF);
+    image.set(ImageMap::ScanBitmap, 0x00);
+    image.set(ImageMap::ScanBitmap + 1, 0x00);
+    const auto fill = [&image](int channel, const char *rx, const char *tx, uint8_t marker) {
         const int n = channel - 1;
-        SetRxBytes(state.image, n, EncodeFrequency(QString::fromLatin1(rx)));
-        SetTxBytes(state.image, n, EncodeFrequency(QString::fromLatin1(tx)));
-        SetDecodeTone(state.image, n, {0x13, 0x20});  // D023N
-        SetEncodeTone(state.image, n, {0x9E, 0x02});  // 67.0
-        state.image.set(ChannelOffset(n) + 12, 0x08);
-        state.image.set(ChannelOffset(n) + 13, 0xB0);
-        state.image.set(ChannelOffset(n) + 14, marker);
-        state.image.set(ChannelOffset(n) + 15, 0xF7);
-        SetScanAdd(state.image, n, true);
+        SetRxBytes(image, n, EncodeFrequency(QString::fromLatin1(rx)));
+        SetTxBytes(image, n, EncodeFrequency(QString::fromLatin1(tx)));
+        SetDecodeTone(image, n, {0x13, 0x20});  // D023N
+        SetEncodeTone(image, n, {0x9E, 0x02});  // 67.0
+        image.set(ChannelOffset(n) + 12, 0x08);
+        image.set(ChannelOffset(n) + 13, 0xB0);
+        image.set(ChannelOffset(n) + 14, marker);
+        image.set(ChannelOffset(n) + 15, 0xF7);
+        SetScanAdd(image, n, true);
     };
     fill(SourceChannel, "438.50000", "439.00000", 0x5A);
     fill(9, "401.00000", "402.00000", 0x33);
     fill(16, "469.00000", "468.00000", 0xC4);
-    return state;
+    return image;
+}
+
+// Makes `image` the document's data for `band`; returns the image as loaded.
+RadioImage load(FakeEditorHost &host, const RadioImage &image = copyImage(), const BandState &band = {})
+{
+    fixture::load(host.doc, image, band);
+    return host.doc.image();
+}
+
+int steps(FakeEditorHost &host)
+{
+    return host.doc.undoStack().count();
 }
 
 QByteArray bytesAt(const RadioImage &image, int offset, int count)
@@ -94,15 +107,15 @@ template <typename T> T *child(QWidget &parent, const char *name)
     return widget;
 }
 
-std::unique_ptr<QDialog> openDialog(const QString &kind, AppState &state, FakeEditorHost &host)
+std::unique_ptr<QDialog> openDialog(const QString &kind, FakeEditorHost &host)
 {
     std::unique_ptr<QDialog> dialog;
     if (kind == QLatin1String("channel"))
-        dialog = std::make_unique<FormChannelCopy>(state, host, SourceChannel);
+        dialog = std::make_unique<FormChannelCopy>(host, SourceChannel);
     else if (kind == QLatin1String("frequency"))
-        dialog = std::make_unique<FormFrequencyCopy>(state, host, SourceChannel, "438.50000");
+        dialog = std::make_unique<FormFrequencyCopy>(host, SourceChannel, "438.50000");
     else
-        dialog = std::make_unique<FormQtDqtCopy>(state, host, SourceChannel, "D023N");
+        dialog = std::make_unique<FormQtDqtCopy>(host, SourceChannel, "D023N");
     dialog->show();
     return dialog;
 }
@@ -196,9 +209,9 @@ void TestCopyDialogs::captions()
     QFETCH(QString, text);
 
     InstallLanguage(english);
-    AppState state = makeState();
     FakeEditorHost host;
-    const auto window = openDialog(dialog, state, host);
+    load(host);
+    const auto window = openDialog(dialog, host);
     if (control.isEmpty()) {
         QCOMPARE(window->windowTitle(), text);
         return;
@@ -225,14 +238,14 @@ void TestCopyDialogs::helpButtons()
     QFETCH(QString, dialog);
     QFETCH(QString, topic);
 
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    const auto window = openDialog(dialog, state, host);
+    const RadioImage before = load(host);
+    const auto window = openDialog(dialog, host);
     QTest::mouseClick(child<QPushButton>(*window, "CommandHelp"), Qt::LeftButton);
     QCOMPARE(host.helpTopics, QStringList{topic});
     QVERIFY(window->isVisible());
-    QCOMPARE(state.image, before);
+    QCOMPARE(host.doc.image(), before);
+    QCOMPARE(steps(host), 0);
 }
 
 void TestCopyDialogs::channelCopy_data()
@@ -258,12 +271,12 @@ void TestCopyDialogs::channelCopy()
     QFETCH(bool, sourceScan);
     QFETCH(bool, targetScanBefore);
 
-    AppState state = makeState();
-    SetScanAdd(state.image, source - 1, sourceScan);
-    SetScanAdd(state.image, target - 1, targetScanBefore);
-    const RadioImage before = state.image;
+    RadioImage image = copyImage();
+    SetScanAdd(image, source - 1, sourceScan);
+    SetScanAdd(image, target - 1, targetScanBefore);
     FakeEditorHost host;
-    FormChannelCopy dialog(state, host, source);
+    const RadioImage before = load(host, image);
+    FormChannelCopy dialog(host, source);
     dialog.show();
 
     auto *from = child<QLineEdit>(dialog, "TextChannelFrom");
@@ -279,15 +292,16 @@ void TestCopyDialogs::channelCopy()
 
     QVERIFY(dialog.isVisible());
     if (source == target) {
-        QCOMPARE(state.image, before);
-        QVERIFY(!state.channelDataChanged);
+        // Nothing changes, so there is nothing to undo.
+        QCOMPARE(host.doc.image(), before);
+        QCOMPARE(steps(host), 0);
         return;
     }
-    QCOMPARE(record(state.image, target), record(before, source));
-    QCOMPARE(GetScanAdd(state.image, target - 1), sourceScan);
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(record(host.doc.image(), target), record(before, source));
+    QCOMPARE(GetScanAdd(host.doc.image(), target - 1), sourceScan);
+    QCOMPARE(steps(host), 1);
     // Nothing but the target record and its scan bit changes.
-    for (const int offset : changedOffsets(before, state.image)) {
+    for (const int offset : changedOffsets(before, host.doc.image())) {
         const int first = ChannelOffset(target - 1);
         const bool inTarget = offset >= first && offset < first + ImageMap::ChannelRecordSize;
         const bool scanByte = offset == ImageMap::ScanBitmap + (target - 1) / 8;
@@ -297,10 +311,9 @@ void TestCopyDialogs::channelCopy()
 
 void TestCopyDialogs::channelCopyStaysOpenForSeveralTargets()
 {
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormChannelCopy dialog(state, host, SourceChannel);
+    const RadioImage before = load(host);
+    FormChannelCopy dialog(host, SourceChannel);
     dialog.show();
     auto *to = child<QComboBox>(dialog, "ComboChannelTo");
     auto *copy = child<QPushButton>(dialog, "CommandCopy");
@@ -314,9 +327,10 @@ void TestCopyDialogs::channelCopyStaysOpenForSeveralTargets()
     QTest::mouseClick(copy, Qt::LeftButton);
 
     QVERIFY(dialog.isVisible());
-    QCOMPARE(record(state.image, 5), record(before, SourceChannel));
-    QCOMPARE(record(state.image, 7), record(before, SourceChannel));
-    QCOMPARE(state.image.at(ImageMap::ScanBitmap), uint8_t(0x54));  // channels 3, 5, 7
+    QCOMPARE(record(host.doc.image(), 5), record(before, SourceChannel));
+    QCOMPARE(record(host.doc.image(), 7), record(before, SourceChannel));
+    QCOMPARE(host.doc.image().at(ImageMap::ScanBitmap), uint8_t(0x54));  // channels 3, 5, 7
+    QCOMPARE(steps(host), 2);  // one step per copy
 
     QTest::mouseClick(child<QPushButton>(dialog, "CommandCancel"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -324,9 +338,9 @@ void TestCopyDialogs::channelCopyStaysOpenForSeveralTargets()
 
 void TestCopyDialogs::frequencyCopyProposesRx()
 {
-    AppState state = makeState();
     FakeEditorHost host;
-    FormFrequencyCopy dialog(state, host, SourceChannel, "438.50000");
+    load(host);
+    FormFrequencyCopy dialog(host, SourceChannel, "438.50000");
     showActive(dialog);
 
     auto *rx = child<QLineEdit>(dialog, "TextRxFreq");
@@ -340,9 +354,9 @@ void TestCopyDialogs::frequencyCopyProposesRx()
 
     QTest::keyClick(tx, Qt::Key_Return);
 
-    QCOMPARE(txBytes(state.image, SourceChannel), QByteArray("00 00 85 43"));
-    QCOMPARE(encodeBytes(state.image, SourceChannel), QByteArray("9e 02"));
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(txBytes(host.doc.image(), SourceChannel), QByteArray("00 00 85 43"));
+    QCOMPARE(encodeBytes(host.doc.image(), SourceChannel), QByteArray("9e 02"));
+    QCOMPARE(steps(host), 1);
     QVERIFY(host.scriptedPrompter.messages.isEmpty());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
@@ -387,13 +401,11 @@ void TestCopyDialogs::frequencyCopyNormalises()
     QFETCH(QString, shown);
     QFETCH(QByteArray, bytes);
 
-    AppState state = makeState();
-    state.band.low = low;
-    state.band.high = high;
-    state.band.upperLimit = upperLimit;
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormFrequencyCopy dialog(state, host, SourceChannel, "438.50000");
+    const BandState band{low == 136 ? QStringLiteral("VHF") : QStringLiteral("UHF"), low, high, upperLimit};
+    const RadioImage before = load(host, copyImage(), band);
+    QCOMPARE(host.doc.band(), band);
+    FormFrequencyCopy dialog(host, SourceChannel, "438.50000");
     dialog.show();
     auto *tx = child<QLineEdit>(dialog, "TextTxFreq");
 
@@ -415,18 +427,18 @@ void TestCopyDialogs::frequencyCopyNormalises()
         QVERIFY(host.scriptedPrompter.messages.isEmpty());
     }
     QCOMPARE(tx->text(), shown);
-    QCOMPARE(txBytes(state.image, SourceChannel), bytes);
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(txBytes(host.doc.image(), SourceChannel), bytes);
+    QCOMPARE(steps(host), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(onlyChangedWithin(before, state.image, ChannelOffset(SourceChannel - 1) + ChannelField::Tx, 4));
+    QVERIFY(onlyChangedWithin(before, host.doc.image(), ChannelOffset(SourceChannel - 1) + ChannelField::Tx, 4));
 }
 
 void TestCopyDialogs::frequencyCopyWarningInChinese()
 {
     InstallLanguage(false);
-    AppState state = makeState();
     FakeEditorHost host;
-    FormFrequencyCopy dialog(state, host, SourceChannel, "438.50000");
+    load(host);
+    FormFrequencyCopy dialog(host, SourceChannel, "438.50000");
     dialog.show();
     auto *tx = child<QLineEdit>(dialog, "TextTxFreq");
     QTest::keyClicks(tx, "999");
@@ -434,35 +446,33 @@ void TestCopyDialogs::frequencyCopyWarningInChinese()
 
     QCOMPARE(host.scriptedPrompter.texts(), QStringList{"频率超出范围！"});
     QCOMPARE(host.scriptedPrompter.messages.first().caption, QStringLiteral("ZR515"));
-    QCOMPARE(txBytes(state.image, SourceChannel), QByteArray("00 00 00 47"));
+    QCOMPARE(txBytes(host.doc.image(), SourceChannel), QByteArray("00 00 00 47"));
 }
 
 void TestCopyDialogs::frequencyCopyEmptyClearsTxOnly()
 {
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormFrequencyCopy dialog(state, host, SourceChannel, "438.50000");
+    const RadioImage before = load(host);
+    FormFrequencyCopy dialog(host, SourceChannel, "438.50000");
     dialog.show();
     auto *tx = child<QLineEdit>(dialog, "TextTxFreq");
     QTest::keyClick(tx, Qt::Key_Backspace);  // deletes the selected proposal
     QCOMPARE(tx->text(), QString());
     QTest::mouseClick(child<QPushButton>(dialog, "CommandOK"), Qt::LeftButton);
 
-    QCOMPARE(txBytes(state.image, SourceChannel), QByteArray("ff ff ff ff"));
-    QCOMPARE(encodeBytes(state.image, SourceChannel), QByteArray("9e 02"));
-    QCOMPARE(changedOffsets(before, state.image).size(), 4);
+    QCOMPARE(txBytes(host.doc.image(), SourceChannel), QByteArray("ff ff ff ff"));
+    QCOMPARE(encodeBytes(host.doc.image(), SourceChannel), QByteArray("9e 02"));
+    QCOMPARE(changedOffsets(before, host.doc.image()).size(), 4);
     QVERIFY(host.scriptedPrompter.messages.isEmpty());
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(steps(host), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void TestCopyDialogs::frequencyCopyKeysAndCancel()
 {
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormFrequencyCopy dialog(state, host, SourceChannel, "438.50000");
+    const RadioImage before = load(host);
+    FormFrequencyCopy dialog(host, SourceChannel, "438.50000");
     dialog.show();
     auto *tx = child<QLineEdit>(dialog, "TextTxFreq");
 
@@ -477,16 +487,15 @@ void TestCopyDialogs::frequencyCopyKeysAndCancel()
 
     QTest::mouseClick(child<QPushButton>(dialog, "CommandCancel"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(state.image, before);
-    QVERIFY(!state.channelDataChanged);
+    QCOMPARE(host.doc.image(), before);
+    QCOMPARE(steps(host), 0);
 }
 
 void TestCopyDialogs::qtDqtCopyProposesDecode()
 {
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormQtDqtCopy dialog(state, host, SourceChannel, "D023N");
+    const RadioImage before = load(host);
+    FormQtDqtCopy dialog(host, SourceChannel, "D023N");
     showActive(dialog);
 
     auto *decode = child<QLineEdit>(dialog, "TextDecode");
@@ -502,18 +511,18 @@ void TestCopyDialogs::qtDqtCopyProposesDecode()
 
     QTest::mouseClick(child<QPushButton>(dialog, "CommandOK"), Qt::LeftButton);
 
-    QCOMPARE(encodeBytes(state.image, SourceChannel), QByteArray("13 20"));
-    QVERIFY(onlyChangedWithin(before, state.image,
+    QCOMPARE(encodeBytes(host.doc.image(), SourceChannel), QByteArray("13 20"));
+    QVERIFY(onlyChangedWithin(before, host.doc.image(),
                               ChannelOffset(SourceChannel - 1) + ChannelField::EncodeToneLow, 2));
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(steps(host), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void TestCopyDialogs::qtDqtCopyKeyRules()
 {
-    AppState state = makeState();
     FakeEditorHost host;
-    FormQtDqtCopy dialog(state, host, SourceChannel, "D023N");
+    const RadioImage before = load(host);
+    FormQtDqtCopy dialog(host, SourceChannel, "D023N");
     dialog.show();
     auto *encode = child<QComboBox>(dialog, "ComboEncode");
 
@@ -531,7 +540,9 @@ void TestCopyDialogs::qtDqtCopyKeyRules()
     QCOMPARE(encode->currentText(), QStringLiteral("D023"));
     QTest::keyClicks(encode, "I");
     QCOMPARE(encode->currentText(), QStringLiteral("D023I"));
-    QVERIFY(!state.channelDataChanged);
+    // Typing alone stores nothing.
+    QCOMPARE(host.doc.image(), before);
+    QCOMPARE(steps(host), 0);
 }
 
 void TestCopyDialogs::qtDqtCopyTyped_data()
@@ -556,9 +567,9 @@ void TestCopyDialogs::qtDqtCopyTyped()
     QFETCH(QString, shown);
     QFETCH(QByteArray, bytes);
 
-    AppState state = makeState();
     FakeEditorHost host;
-    FormQtDqtCopy dialog(state, host, SourceChannel, "D023N");
+    const RadioImage before = load(host);
+    FormQtDqtCopy dialog(host, SourceChannel, "D023N");
     dialog.show();
     auto *encode = child<QComboBox>(dialog, "ComboEncode");
     QTest::keyClicks(encode, typed);
@@ -566,8 +577,9 @@ void TestCopyDialogs::qtDqtCopyTyped()
     QTest::keyClick(encode, Qt::Key_Return);
 
     QCOMPARE(encode->currentText(), shown);
-    QCOMPARE(encodeBytes(state.image, SourceChannel), bytes);
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(encodeBytes(host.doc.image(), SourceChannel), bytes);
+    // A tone equal to the one stored already changes nothing: no step.
+    QCOMPARE(steps(host), bytes == encodeBytes(before, SourceChannel) ? 0 : 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(encode->count(), 283);  // Enter adds nothing to the list
@@ -575,21 +587,21 @@ void TestCopyDialogs::qtDqtCopyTyped()
 
 void TestCopyDialogs::qtDqtCopyNormalisesOnFocusLoss()
 {
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormQtDqtCopy dialog(state, host, SourceChannel, "D023N");
+    const RadioImage before = load(host);
+    FormQtDqtCopy dialog(host, SourceChannel, "D023N");
     showActive(dialog);
     auto *encode = child<QComboBox>(dialog, "ComboEncode");
     QTest::keyClicks(encode, "88");
 
     child<QPushButton>(dialog, "CommandCancel")->setFocus(Qt::TabFocusReason);
     QCOMPARE(encode->currentText(), QStringLiteral("88.0"));
-    QCOMPARE(state.image, before);  // leaving the box stores nothing
+    QCOMPARE(host.doc.image(), before);  // leaving the box stores nothing
+    QCOMPARE(steps(host), 0);
     QVERIFY(dialog.isVisible());
 
     QTest::mouseClick(child<QPushButton>(dialog, "CommandOK"), Qt::LeftButton);
-    QCOMPARE(encodeBytes(state.image, SourceChannel), QByteArray("70 03"));
+    QCOMPARE(encodeBytes(host.doc.image(), SourceChannel), QByteArray("70 03"));
 }
 
 void TestCopyDialogs::qtDqtCopyNone_data()
@@ -606,9 +618,9 @@ void TestCopyDialogs::qtDqtCopyNone()
     QFETCH(QString, none);
 
     InstallLanguage(english);
-    AppState state = makeState();
     FakeEditorHost host;
-    FormQtDqtCopy dialog(state, host, SourceChannel, "D023N");
+    load(host);
+    FormQtDqtCopy dialog(host, SourceChannel, "D023N");
     dialog.show();
     auto *encode = child<QComboBox>(dialog, "ComboEncode");
     QCOMPARE(encode->itemText(0), none);
@@ -617,24 +629,23 @@ void TestCopyDialogs::qtDqtCopyNone()
     QTest::keyClick(encode, Qt::Key_Return);
 
     QCOMPARE(encode->currentText(), none);
-    QCOMPARE(encodeBytes(state.image, SourceChannel), QByteArray("ff ff"));
-    QVERIFY(state.channelDataChanged);
+    QCOMPARE(encodeBytes(host.doc.image(), SourceChannel), QByteArray("ff ff"));
+    QCOMPARE(steps(host), 1);
 }
 
 void TestCopyDialogs::qtDqtCopyCancel()
 {
-    AppState state = makeState();
-    const RadioImage before = state.image;
     FakeEditorHost host;
-    FormQtDqtCopy dialog(state, host, SourceChannel, "D023N");
+    const RadioImage before = load(host);
+    FormQtDqtCopy dialog(host, SourceChannel, "D023N");
     dialog.show();
     auto *encode = child<QComboBox>(dialog, "ComboEncode");
     QTest::keyClicks(encode, "88");
     QTest::mouseClick(child<QPushButton>(dialog, "CommandCancel"), Qt::LeftButton);
 
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(state.image, before);
-    QVERIFY(!state.channelDataChanged);
+    QCOMPARE(host.doc.image(), before);
+    QCOMPARE(steps(host), 0);
 }
 
 QTEST_MAIN(TestCopyDialogs)
