@@ -88,6 +88,7 @@ FormChannelEdit::FormChannelEdit(AppState &state, EditorHost &host, QWidget *par
     : QWidget(parent)
     , m_state(state)
     , m_host(host)
+    , m_toneList(FillToneList())
 {
     m_state.channelEditWindowOpen = true;
     setWindowTitle(tr("Channel Edit"));
@@ -277,26 +278,40 @@ void FormChannelEdit::AnalyseOneChannel()
     const int n = channelIndex();
     m_ComboChannel->setCurrentIndex(n);
 
-    m_TextTxFreq->setEnabled(false);
-    m_TextRxFreq->clear();
-    m_TextTxFreq->clear();
-    const QList<QComboBox *> lists{m_ComboDecode, m_ComboEncode,    m_ComboTxPower,
-                                   m_ComboSpace,  m_ComboBusyLock, m_ComboScrambleType};
-    for (QComboBox *combo : lists) {
-        combo->setEnabled(false);
-        combo->clear();
-        // An editable list keeps a typed text through clear().
-        if (combo->isEditable())
-            combo->clearEditText();
-    }
-    for (QCheckBox *check : {m_CheckScanAdd, m_CheckScramble}) {
-        check->setEnabled(false);
-        check->setChecked(false);
-    }
-
     Document &document = m_host.document();
     const RadioImage &image = document.image();
     const DecodedFrequency rx = DecodeRx(image, n);
+    const DecodedFrequency tx = DecodeTx(image, n);
+
+    // A list is emptied when its control has nothing to show, and filled
+    // once when it has: refilling the long tone lists on every reload would
+    // make each edit slow to show.
+    const auto setList = [](QComboBox *combo, bool shown, const QStringList &entries) {
+        combo->setEnabled(shown);
+        if (!shown) {
+            combo->clear();
+            // An editable list keeps a typed text through clear().
+            if (combo->isEditable())
+                combo->clearEditText();
+        } else if (combo->count() == 0) {
+            combo->addItems(entries);
+        }
+    };
+    setList(m_ComboDecode, rx.valid, m_toneList);
+    setList(m_ComboEncode, rx.valid && tx.valid, m_toneList);
+    setList(m_ComboTxPower, rx.valid, FillPowerList());
+    setList(m_ComboSpace, rx.valid, FillSpacingList());
+    setList(m_ComboBusyLock, rx.valid, FillBusyLockList());
+    setList(m_ComboScrambleType, rx.valid, FillNumberList());
+    for (QCheckBox *check : {m_CheckScanAdd, m_CheckScramble}) {
+        check->setEnabled(rx.valid);
+        if (!rx.valid)
+            check->setChecked(false);
+    }
+
+    m_TextRxFreq->setText(rx.valid ? rx.text : QString());
+    m_TextTxFreq->setEnabled(rx.valid);
+    m_TextTxFreq->setText(rx.valid && tx.valid ? PadFrequencyText(tx.text) : QString());
     if (!rx.valid) {
         // Only an RX frequency can be entered into an empty channel, and an
         // empty channel is never in the scan list.
@@ -305,28 +320,9 @@ void FormChannelEdit::AnalyseOneChannel()
         m_isAnalysing = false;
         return;
     }
-    m_TextRxFreq->setText(rx.text);
-    m_TextTxFreq->setEnabled(true);
-    for (QComboBox *combo : lists)
-        combo->setEnabled(true);
-    for (QCheckBox *check : {m_CheckScanAdd, m_CheckScramble})
-        check->setEnabled(true);
-    m_ComboSpace->addItems(FillSpacingList());
-    m_ComboBusyLock->addItems(FillBusyLockList());
-    m_ComboTxPower->addItems(FillPowerList());
-    m_ComboDecode->addItems(FillToneList());
-    m_ComboScrambleType->addItems(FillNumberList());
-
-    const DecodedFrequency tx = DecodeTx(image, n);
-    if (tx.valid) {
-        m_TextTxFreq->setText(PadFrequencyText(tx.text));
-        m_ComboEncode->addItems(FillToneList());
-    } else {
-        m_ComboEncode->setEnabled(false);
-    }
 
     showTone(m_ComboDecode, DecodeToneWord(image, n));
-    if (!m_TextTxFreq->text().isEmpty())
+    if (tx.valid)
         showTone(m_ComboEncode, EncodeToneWord(image, n));
 
     m_ComboTxPower->setCurrentIndex(TxPowerIndex(image, n));

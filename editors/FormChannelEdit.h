@@ -2,6 +2,7 @@
 
 #include "model/EditSteps.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +59,7 @@ private:
 
     AppState &m_state;
     EditorHost &m_host;
+    const QStringList m_toneList;
     bool m_isAnalysing = false;
     bool m_committing = false;
     int m_shownRow = 0;
