@@ -71,6 +71,9 @@ void TestCsvImport::filesOtherProgramsWrite_data()
     QTest::newRow("Name in Chinese, blank lines, no LF at the end")
         << QByteArray("Location,Name,Frequency\n\n6,\xE4\xB8\xAD\xE7\xBB\xA7,462.125\n\n7,,463") << 7
         << "463.00000|463.00000|None|None" + kNewChannel;
+    QTest::newRow("Name in a Chinese code page, not UTF-8")
+        << QByteArray("Location,Name,Frequency\n2,\xD6\xD0\xBC\xCC,441\n") << 2
+        << "441.00000|441.00000|None|None" + kNewChannel;
     QTest::newRow("shift down") << QByteArray("Location,Frequency,Duplex,Offset\n1,439.125000,-,7.600000\n") << 1
                                 << "439.12500|431.52500|None|None" + kNewChannel;
     QTest::newRow("split: Offset is the TX frequency")
