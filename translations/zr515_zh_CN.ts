@@ -836,4 +836,237 @@
         <translation>This program is provided as is, without warranty of any kind. Check the settings in the radio before use and transmit only on frequencies you are licensed for.</translation>
     </message>
 </context>
+<context>
+    <name>ChannelCsv</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>the file holds no header row</source>
+        <translation>文件没有标题行</translation>
+    </message>
+    <message>
+        <source>the column %1 is missing</source>
+        <translation>缺少 %1 列</translation>
+    </message>
+    <message>
+        <source>Location "%1" is not a channel number 1-16</source>
+        <translation>Location "%1" 不是 1-16 的信道号</translation>
+    </message>
+    <message>
+        <source>Location %1 is already used on line %2</source>
+        <translation>Location %1 已在第 %2 行使用</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>引号括起的字段没有结束</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a frequency in MHz</source>
+        <translation>%1 "%2" 不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>%1 %2 MHz is not a whole multiple of 10 Hz</source>
+        <translation>%1 %2 MHz 不是 10 Hz 的整数倍</translation>
+    </message>
+    <message>
+        <source>TX %1 MHz is outside the band %2-%3 MHz</source>
+        <translation>发射频率 %1 MHz 超出频段 %2-%3 MHz</translation>
+    </message>
+    <message>
+        <source>RX %1 MHz is outside the band %2-%3 MHz</source>
+        <translation>接收频率 %1 MHz 超出频段 %2-%3 MHz</translation>
+    </message>
+    <message>
+        <source>Duplex "%1" is not one of +, -, split or off</source>
+        <translation>Duplex "%1" 不是 +、-、split 或 off 之一</translation>
+    </message>
+    <message>
+        <source>Mode "%1" is neither FM nor NFM</source>
+        <translation>Mode "%1" 既不是 FM 也不是 NFM</translation>
+    </message>
+    <message>
+        <source>Skip "%1" is neither empty nor S</source>
+        <translation>Skip "%1" 既不是空也不是 S</translation>
+    </message>
+    <message>
+        <source>Power "%1" is neither High, Low nor a wattage such as 5.0W</source>
+        <translation>Power "%1" 既不是 High、Low，也不是 5.0W 这样的瓦数</translation>
+    </message>
+    <message>
+        <source>Comment: busy-lock "%1" is not none, carrier or qt</source>
+        <translation>Comment：busy-lock "%1" 不是 none、carrier 或 qt</translation>
+    </message>
+    <message>
+        <source>Comment: scramble "%1" is not off or 1-8</source>
+        <translation>Comment：scramble "%1" 不是 off 或 1-8</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a CTCSS tone the radio takes (67.0-254.1 Hz, at most one decimal)</source>
+        <translation>%1 "%2" 不是本机可用的 CTCSS 亚音（67.0-254.1 Hz，最多一位小数）</translation>
+    </message>
+    <message>
+        <source>%1 "%2" is not a DCS code the radio has</source>
+        <translation>%1 "%2" 不是本机具有的 DCS 码</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity "%1" is not two letters N or R</source>
+        <translation>DtcsPolarity "%1" 不是由 N 或 R 组成的两个字母</translation>
+    </message>
+    <message>
+        <source>CrossMode "%1" is not a cross mode the radio has</source>
+        <translation>CrossMode "%1" 不是本机具有的交叉模式</translation>
+    </message>
+    <message>
+        <source>Tone "%1" is not one of Tone, TSQL, DTCS or Cross</source>
+        <translation>Tone "%1" 不是 Tone、TSQL、DTCS 或 Cross 之一</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSheet</name>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>Band: %1</source>
+        <translation>频段：%1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>ZR515 Channel Sheet</source>
+        <translation>ZR515 信道表</translation>
+    </message>
+    <message>
+        <source>Channel Information</source>
+        <translation>信道信息</translation>
+    </message>
+    <message>
+        <source>Function Setup</source>
+        <translation>功能设定</translation>
+    </message>
+    <message>
+        <source>Key Setting</source>
+        <translation>键设定</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>CTCSS/DCS Decode</source>
+        <translation>解码</translation>
+    </message>
+    <message>
+        <source>CTCSS/DCS Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Tx Power</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>Channel Spacing</source>
+        <translation>宽/窄带</translation>
+    </message>
+    <message>
+        <source>Scan Add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>Busy Channel Lock-out</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Time Out Timer(TOT)[s]</source>
+        <translation>超时定时器(TOT)[秒]</translation>
+    </message>
+    <message>
+        <source>TOT Warning Time[s]</source>
+        <translation>超时定时器预警[秒]</translation>
+    </message>
+    <message>
+        <source>Squelch Level</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>Voice Prompt</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>VOX Function</source>
+        <translation>声控功能</translation>
+    </message>
+    <message>
+        <source>VOX Level</source>
+        <translation>声控等级</translation>
+    </message>
+    <message>
+        <source>Battery Save</source>
+        <translation>省电</translation>
+    </message>
+    <message>
+        <source>Scramble Enable</source>
+        <translation>扰频激活</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a channel list.</source>
+        <translation>%1 太大，不是信道列表。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
 </TS>
