@@ -1,7 +1,8 @@
 #pragma once
 
 #include "exchange/ChannelArea.h"
-#include "model/AppState.h"
+#include "model/BandState.h"
+#include "model/RadioImage.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/AppState.h"
+#include "model/BandState.h"
+#include "model/RadioImage.h"
 
 #include <QByteArray>
 #include <QDate>

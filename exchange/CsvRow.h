@@ -2,7 +2,8 @@
 
 #include "exchange/CsvTable.h"
 #include "exchange/CsvTones.h"
-#include "model/AppState.h"
+#include "model/BandState.h"
+#include "model/RadioImage.h"
 #include "model/ChannelCodec.h"
 
 #include <QHash>
