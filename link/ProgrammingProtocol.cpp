@@ -177,11 +177,16 @@ void ProgrammingProtocol::handleIdentification(const QByteArray &reply)
         return;
     }
     m_state = 3;
+    m_radioVhf = static_cast<uint8_t>(reply.at(IdentBandFlag)) == Signature::CodeVhf;
+    if (m_direction == TransferDirection::Identify) {
+        // The radio has named itself; the session ends without a transfer.
+        finishTransfer();
+        return;
+    }
     char response = Ack;
     if (m_direction == TransferDirection::Write) {
-        const bool radioVhf = static_cast<uint8_t>(reply.at(IdentBandFlag)) == Signature::CodeVhf;
         const bool imageVhf = m_app.image.at(ImageMap::BandCode) == Signature::CodeVhf;
-        if (radioVhf != imageVhf) {
+        if (m_radioVhf != imageVhf) {
             m_promptOpen = true;
             const PromptAnswer answer = m_prompter.ask(
                 PromptIcon::Warning, PromptButtons::OkCancel, AppTitle(),
@@ -277,7 +282,8 @@ void ProgrammingProtocol::completeTransfer()
         if (m_app.image.at(ImageMap::ScrambleEnable) == 1 && m_app.band.low == ScrambleBandLow)
             m_app.band.upperLimit = ScrambleUpperLimit;
     }
-    m_app.transferSucceeded = true;
+    if (m_direction != TransferDirection::Identify)
+        m_app.transferSucceeded = true;
     m_succeeded = true;
     m_finished = true;
     scheduleTick(ResultDelay);
