@@ -166,8 +166,9 @@ int RunVerify(const Arguments &arguments, Console &console)
         console.result(Cli::tr("%1: the radio matches %2").arg(job.portName(), QDir::toNativeSeparators(path)));
         return ExitSuccess;
     }
-    console.result(Cli::tr("%1: %n difference(s) (file -> radio)", "", static_cast<int>(job.differences().size()))
-                       .arg(job.portName()));
+    console.result(Cli::tr("%1: differences from the file (file -> radio): %2")
+                       .arg(job.portName())
+                       .arg(job.differences().size()));
     printDifferences(console, job, false);
     return ExitDifferences;
 }

@@ -110,8 +110,9 @@ void RadioJob::onFinished(bool success)
             m_memory = m_state.image;
             m_differences = CompareImages(imageAsSent(), m_memory, ImageMap::WritableSize);
             if (!m_differences.isEmpty()) {
-                fail(Cli::tr("what the radio holds differs from what was written (%n difference(s))", "",
-                             static_cast<int>(m_differences.size())));
+                fail(Cli::tr("the radio on %1 does not hold what was written (differences: %2)")
+                         .arg(m_portName)
+                         .arg(m_differences.size()));
                 return;
             }
         }
