@@ -37,6 +37,11 @@ int RunVerify(const Arguments &arguments, Console &console);
 int RunDump(const Arguments &arguments, Console &console);
 int RunDiff(const Arguments &arguments, Console &console);
 
+// ports with the ports a prober offers: their names, or with `probe` whether
+// a radio answers on each and its band.
+class PortProber;
+int ListPorts(PortProber &prober, bool probe, Console &console);
+
 QString CliVersion();
 
 } // namespace zr515

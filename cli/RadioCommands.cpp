@@ -57,12 +57,17 @@ void printDifferences(Console &console, const RadioJob &job, bool asErrors)
 int RunPorts(const Arguments &arguments, Console &console)
 {
     SystemPortProber prober(arguments.values(PortOption));
+    return ListPorts(prober, arguments.isSet(QStringLiteral("probe")), console);
+}
+
+int ListPorts(PortProber &prober, bool probe, Console &console)
+{
     const QStringList ports = prober.availablePorts();
     if (ports.isEmpty()) {
         console.result(Cli::tr("no serial port can be opened"));
         return ExitSuccess;
     }
-    if (!arguments.isSet(QStringLiteral("probe"))) {
+    if (!probe) {
         for (const QString &port : ports)
             console.result(port);
         return ExitSuccess;

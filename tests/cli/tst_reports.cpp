@@ -1,6 +1,7 @@
 #include "tests/support/ChannelFixture.h"
 
 #include "cli/CliText.h"
+#include "cli/Console.h"
 #include "cli/ImageFields.h"
 #include "cli/ImageReport.h"
 #include "model/ModelSignature.h"
@@ -61,6 +62,8 @@ private slots:
     void diff_data();
     void diff();
     void compareStopsAtEnd();
+    void progressLine_data();
+    void progressLine();
 };
 
 void TestCliReports::dump_data()
@@ -193,6 +196,34 @@ void TestCliReports::compareStopsAtEnd()
     const QList<Difference> differences = CompareImages(before, after, ImageMap::WritableSize);
     QCOMPARE(differences.size(), 1);
     QCOMPARE(differences.at(0).where, QStringLiteral("Offset 0x2FF"));
+}
+
+void TestCliReports::progressLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("start") << "COM3" << 0.0 << "" << "COM3    [------------------------]   0%";
+    QTest::newRow("half, with status") << "COM3" << 0.5 << "writing"
+                                       << "COM3    [############------------]  50%  writing";
+    QTest::newRow("rounded") << "/dev/ttyUSB0" << 0.996 << "" << "/dev/ttyUSB0  [########################] 100%";
+    QTest::newRow("beyond the end") << "COM3" << 1.7 << "" << "COM3    [########################] 100%";
+    QTest::newRow("below zero") << "COM3" << -0.2 << "" << "COM3    [------------------------]   0%";
+    // Chinese characters take two columns, so the bars line up.
+    QTest::newRow("wide name") << QString::fromUtf8("串口") << 0.25 << ""
+                               << QString::fromUtf8("串口    [######------------------]  25%");
+}
+
+void TestCliReports::progressLine()
+{
+    QFETCH(QString, name);
+    QFETCH(double, fraction);
+    QFETCH(QString, status);
+    QFETCH(QString, line);
+
+    QCOMPARE(ProgressLine(name, 6, fraction, status), line);
 }
 
 QTEST_GUILESS_MAIN(TestCliReports)
