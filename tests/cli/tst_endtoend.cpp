@@ -46,6 +46,7 @@ private slots:
     void initTestCase();
     void readEqualsRadioMemory();
     void readFailureWritesNoFile();
+    void readIntoMissingFolder();
     void writeLeavesLastPageAlone();
     void writeWithVerifyAndNewPassword();
     void batchWithSilentRadio();
@@ -115,6 +116,20 @@ void TestCliEndToEnd::readFailureWritesNoFile()
              qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
     QVERIFY(run.out.isEmpty());
+}
+
+void TestCliEndToEnd::readIntoMissingFolder()
+{
+    VirtualRadioProcess radio;
+    QVERIFY(radio.start({QStringLiteral("--load"), file(QStringLiteral("radio.rdat"), m_radio)}));
+    const QString out = m_dir.filePath(QStringLiteral("no/such/folder/read.rdat"));
+    const CliRun run = RunCliProcess({QStringLiteral("read"), QStringLiteral("--port"), radio.path(),
+                                      QStringLiteral("-o"), out});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.startsWith(QStringLiteral("cannot write %1: ").arg(out)), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFile::exists(out));
 }
 
 void TestCliEndToEnd::writeLeavesLastPageAlone()

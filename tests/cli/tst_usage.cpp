@@ -19,7 +19,6 @@ private slots:
     void usageErrors();
     void fileErrors_data();
     void fileErrors();
-    void readOutputNotWritable();
     void helpAndVersion_data();
     void helpAndVersion();
     void dumpAndDiffFiles();
@@ -131,16 +130,6 @@ void TestCliUsage::fileErrors()
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
-}
-
-void TestCliUsage::readOutputNotWritable()
-{
-    // The read itself fails first here (no such port); the output is never created.
-    const QString out = path("nowhere/sub/out.rdat");
-    const CliRun run = RunCliProcess({QStringLiteral("read"), QStringLiteral("--port"),
-                                      QStringLiteral("/nonexistent/tty0"), QStringLiteral("-o"), out});
-    QCOMPARE(run.exitCode, 4);
-    QVERIFY(!QFile::exists(out));
 }
 
 void TestCliUsage::helpAndVersion_data()
