@@ -175,11 +175,16 @@ void ProgrammingProtocol::handleIdentification(const QByteArray &reply)
         return;
     }
     m_state = 3;
+    m_radioVhf = static_cast<uint8_t>(reply.at(IdentBandFlag)) == Signature::CodeVhf;
+    if (m_direction == TransferDirection::Identify) {
+        // The radio has named itself; the session ends without a transfer.
+        finishTransfer();
+        return;
+    }
     char response = Ack;
     if (m_direction == TransferDirection::Write) {
-        const bool radioVhf = static_cast<uint8_t>(reply.at(IdentBandFlag)) == Signature::CodeVhf;
         const bool imageVhf = m_image.at(ImageMap::BandCode) == Signature::CodeVhf;
-        if (radioVhf != imageVhf) {
+        if (m_radioVhf != imageVhf) {
             m_promptOpen = true;
             const PromptAnswer answer = m_prompter.ask(
                 PromptIcon::Warning, PromptButtons::OkCancel, AppTitle(),
@@ -273,7 +278,8 @@ void ProgrammingProtocol::completeTransfer()
     if (m_direction == TransferDirection::Read) {
         m_image = m_staging;
     }
-    m_app.transferSucceeded = true;
+    if (m_direction != TransferDirection::Identify)
+        m_app.transferSucceeded = true;
     m_succeeded = true;
     m_finished = true;
     scheduleTick(ResultDelay);

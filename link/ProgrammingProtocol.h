@@ -13,7 +13,9 @@ namespace zr515 {
 class ByteTransport;
 class Prompter;
 
-enum class TransferDirection { Read, Write };
+// Identify only asks the radio who it is (handshake and identification) and
+// ends the session without reading or writing a byte of its memory.
+enum class TransferDirection { Read, Write, Identify };
 
 // The radio programming protocol as a state machine without widgets: the
 // handshake, identification, 64-byte reads or 16-byte writes, retries,
@@ -68,6 +70,8 @@ public:
     bool tickPending() const { return m_tickPending; }
     std::chrono::milliseconds tickInterval() const { return m_tickInterval; }
     TransferDirection direction() const { return m_direction; }
+    // What the radio said of itself in the last identification.
+    bool radioIsVhf() const { return m_radioVhf; }
 
     // "###%": the rounded percentage without leading zeros, so 0 gives "%".
     static QString percentText(double fraction);
@@ -120,6 +124,7 @@ private:
     bool m_succeeded = false;
     bool m_endWait = false;  // end byte sent, port still open for a moment
     RadioImage m_image;
+    bool m_radioVhf = false;
     RadioImage m_staging;
 };
 

@@ -1069,4 +1069,346 @@
         <translation>无法写入 %1：%2</translation>
     </message>
 </context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不带值</translation>
+    </message>
+    <message>
+        <source>%1 needs a value (%2)</source>
+        <translation>%1 需要一个值 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 may be given only once</source>
+        <translation>%1 只能给出一次</translation>
+    </message>
+    <message>
+        <source>missing %1 %2</source>
+        <translation>缺少 %1 %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>多余的参数 %1</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>用法：</translation>
+    </message>
+    <message>
+        <source>Reads, writes, verifies and compares ZR515 radios and data files.</source>
+        <translation>读取、写入、校验和比较 ZR515 对讲机及数据文件。</translation>
+    </message>
+    <message>
+        <source>Options for every command:</source>
+        <translation>所有命令通用的选项：</translation>
+    </message>
+    <message>
+        <source>language of the messages (default en)</source>
+        <translation>信息的语言（默认 en）</translation>
+    </message>
+    <message>
+        <source>print nothing but errors</source>
+        <translation>只输出错误</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success, 1 differences found, 2 usage error, 3 file error, 4 radio error.</source>
+        <translation>退出状态：0 成功，1 发现差异，2 用法错误，3 文件错误，4 对讲机错误。</translation>
+    </message>
+    <message>
+        <source>--language needs a value (en or zh)</source>
+        <translation>--language 需要一个值（en 或 zh）</translation>
+    </message>
+    <message>
+        <source>unknown language %1: use en or zh</source>
+        <translation>未知语言 %1：请用 en 或 zh</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>没有给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>未知命令 %1</translation>
+    </message>
+    <message>
+        <source>unknown format %1: use text or json</source>
+        <translation>未知格式 %1：请用 text 或 json</translation>
+    </message>
+    <message>
+        <source>Channel %1, %2</source>
+        <translation>信道 %1，%2</translation>
+    </message>
+    <message>
+        <source>(empty channel)</source>
+        <translation>（空信道）</translation>
+    </message>
+    <message>
+        <source>Function setup, %1</source>
+        <translation>功能设定，%1</translation>
+    </message>
+    <message>
+        <source>Key setting, %1</source>
+        <translation>键设定，%1</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>(blank)</source>
+        <translation>（空白）</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>CTCSS/DCS Decode</source>
+        <translation>解码</translation>
+    </message>
+    <message>
+        <source>CTCSS/DCS Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>Tx Power</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>Channel Spacing</source>
+        <translation>宽/窄带</translation>
+    </message>
+    <message>
+        <source>Scan Add</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>Busy Lock</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>Scramble</source>
+        <translation>扰频</translation>
+    </message>
+    <message>
+        <source>Scramble Type</source>
+        <translation>扰频组别</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Offset %1</source>
+        <translation>偏移 %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZR515 data file (wrong header, or shorter than %2 bytes)</source>
+        <translation>%1 不是 ZR515 数据文件（文件头不对，或短于 %2 字节）</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Band: %1</source>
+        <translation>频段：%1</translation>
+    </message>
+    <message>
+        <source>Function Setup</source>
+        <translation>功能设定</translation>
+    </message>
+    <message>
+        <source>Key Setting</source>
+        <translation>键设定</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>no serial port can be opened</source>
+        <translation>没有可以打开的串口</translation>
+    </message>
+    <message>
+        <source>%1: ZR515 radio, %2</source>
+        <translation>%1：ZR515 对讲机，%2</translation>
+    </message>
+    <message>
+        <source>%1: no radio answers</source>
+        <translation>%1：没有对讲机应答</translation>
+    </message>
+    <message>
+        <source>%1: read, saved to %2</source>
+        <translation>%1：已读取，保存到 %2</translation>
+    </message>
+    <message>
+        <source>port %1 is given twice</source>
+        <translation>端口 %1 给出了两次</translation>
+    </message>
+    <message>
+        <source>the new password has at most %1 characters</source>
+        <translation>新密码最多 %1 个字符</translation>
+    </message>
+    <message>
+        <source>the new password cannot hold the character %1</source>
+        <translation>新密码不能包含字符 %1</translation>
+    </message>
+    <message>
+        <source>%1: written and verified</source>
+        <translation>%1：已写入并校验</translation>
+    </message>
+    <message>
+        <source>%1: written</source>
+        <translation>%1：已写入</translation>
+    </message>
+    <message>
+        <source>%1: the radio matches %2</source>
+        <translation>%1：对讲机与 %2 一致</translation>
+    </message>
+    <message>
+        <source>reading back</source>
+        <translation>回读中</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>写入中</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>读取中</translation>
+    </message>
+    <message>
+        <source>check the cable, and that the radio is on</source>
+        <translation>请检查连接线，以及对讲机是否已开机</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>the radio on %1 is %2 but the file is %3; nothing was written (--force-band writes anyway)</source>
+        <translation>%1 上的对讲机是 %2，而文件是 %3；未写入任何数据（用 --force-band 仍可写入）</translation>
+    </message>
+    <message>
+        <source>the transfer on %1 ended without success</source>
+        <translation>%1 上的传输未成功结束</translation>
+    </message>
+    <message>
+        <source>no answer on %1: %2</source>
+        <translation>%1 没有应答：%2</translation>
+    </message>
+    <message>
+        <source>the connection on %1 broke off at %2%: %3</source>
+        <translation>%1 的连接在 %2% 时中断：%3</translation>
+    </message>
+    <message>
+        <source>; the radio may now hold part of the new configuration, write it again</source>
+        <translation>；对讲机现在可能只有部分新配置，请重新写入</translation>
+    </message>
+    <message>
+        <source>%1: differences from the file (file -&gt; radio): %2</source>
+        <translation>%1：与文件的差异（文件 -&gt; 对讲机）：%2</translation>
+    </message>
+    <message>
+        <source>the radio on %1 does not hold what was written (differences: %2)</source>
+        <translation>%1 上的对讲机内容与写入的不一致（差异：%2）</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionSettings</name>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Time Out Timer(TOT)[s]</source>
+        <translation>超时定时器(TOT)[秒]</translation>
+    </message>
+    <message>
+        <source>TOT Warning Time[s]</source>
+        <translation>超时定时器预警[秒]</translation>
+    </message>
+    <message>
+        <source>Squelch Level</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>Voice Prompt</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>Battry Save</source>
+        <translation>省电</translation>
+    </message>
+    <message>
+        <source>Scramble Enable</source>
+        <translation>扰频激活</translation>
+    </message>
+    <message>
+        <source>VOX Function</source>
+        <translation>声控功能</translation>
+    </message>
+    <message>
+        <source>VOX Level</source>
+        <translation>声控等级</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>PF1</source>
+        <translation>PF1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+</context>
 </TS>

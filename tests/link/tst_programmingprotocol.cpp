@@ -107,6 +107,8 @@ private slots:
     void dataStoredAtReplyAddress();
     void bandCheck_data();
     void bandCheck();
+    void identify_data();
+    void identify();
     void newPasswordFrame_data();
     void newPasswordFrame();
     void percentText_data();
@@ -332,6 +334,38 @@ void TestProgrammingProtocol::bandCheck()
             QVERIFY(!rig.port.isOpen());
         }
     }
+}
+
+void TestProgrammingProtocol::identify_data()
+{
+    QTest::addColumn<int>("radioFlag");
+    QTest::addColumn<bool>("vhf");
+
+    QTest::newRow("VHF radio") << 1 << true;
+    QTest::newRow("UHF radio") << 0 << false;
+    QTest::newRow("flag 0x73 is not VHF") << 0x73 << false;
+}
+
+void TestProgrammingProtocol::identify()
+{
+    QFETCH(int, radioFlag);
+    QFETCH(bool, vhf);
+
+    Rig rig;
+    rig.port.radio.setBandFlag(static_cast<uint8_t>(radioFlag));
+    const RadioImage memoryBefore = radioImage(rig);
+    QVERIFY(rig.run(TransferDirection::Identify));
+    QCOMPARE(rig.protocol.radioIsVhf(), vhf);
+    // Handshake, identification request, end byte: no block moves either way.
+    QCOMPARE(rig.port.sent.size(), 3);
+    QCOMPARE(rig.port.sent.at(2), QByteArray(1, 0x45));
+    QVERIFY(rig.framesStartingWith(0x52).isEmpty());
+    QVERIFY(rig.port.radio.writeAddresses().isEmpty());
+    QVERIFY(rig.prompter.messages.isEmpty());
+    QVERIFY(!rig.port.isOpen());
+    QVERIFY(!rig.state.transferSucceeded);
+    QCOMPARE(rig.state.image, rig.original);
+    QCOMPARE(radioImage(rig), memoryBefore);
 }
 
 void TestProgrammingProtocol::newPasswordFrame_data()
