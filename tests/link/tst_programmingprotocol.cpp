@@ -364,7 +364,7 @@ void TestProgrammingProtocol::identify()
     QVERIFY(rig.prompter.messages.isEmpty());
     QVERIFY(!rig.port.isOpen());
     QVERIFY(!rig.state.transferSucceeded);
-    QCOMPARE(rig.state.image, rig.original);
+    QCOMPARE(rig.protocol.image(), rig.original);
     QCOMPARE(radioImage(rig), memoryBefore);
 }
 
