@@ -74,7 +74,7 @@ std::optional<Arguments> ParseArguments(const QStringList &arguments, const Argu
                 *error = Cli::tr("%1 needs a value (%2)").arg(shown(*option), option->valueName);
                 return std::nullopt;
             }
-            if (value.isEmpty()) {
+            if (value.isEmpty() && !option->emptyAllowed) {
                 *error = Cli::tr("%1 needs a value (%2)").arg(shown(*option), option->valueName);
                 return std::nullopt;
             }

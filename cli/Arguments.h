@@ -12,18 +12,19 @@ namespace zr515 {
 // or a plain flag.
 struct OptionSpec
 {
-    QString name;        // without the dashes
-    QChar shortName;     // 0 when there is none
+    QString name;    // without the dashes
+    QChar shortName; // 0 when there is none
     bool takesValue = false;
     bool repeatable = false;
     bool required = false;
-    QString valueName;   // shown in messages: "PORT"
+    QString valueName;         // shown in messages: "PORT"
+    bool emptyAllowed = false; // an empty value means something ("" clears)
 };
 
 struct ArgumentSpec
 {
     QList<OptionSpec> options;
-    QStringList positionals;  // names of the required positional arguments ("FILE")
+    QStringList positionals; // names of the required positional arguments ("FILE")
 };
 
 // The command line after parsing: option values by long name, flags present

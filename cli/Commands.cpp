@@ -19,13 +19,23 @@ OptionSpec valued(const char *name, const char *valueName, bool required, bool r
     return {QLatin1String(name), shortName, true, repeatable, required, QLatin1String(valueName)};
 }
 
+// A value that may be empty: an empty new password clears the radio's.
+OptionSpec emptyAllowed(OptionSpec option)
+{
+    option.emptyAllowed = true;
+    return option;
+}
+
 const QList<Command> kCommands = {
     {"ports", [] { return QStringLiteral("ports [--probe] [--port PORT ...]"); },
-     [] { return ArgumentSpec{{flag("probe"), valued("port", "PORT", false, true)}, {}}; }, RunPorts},
+     [] {
+         return ArgumentSpec{{flag("probe"), valued("port", "PORT", false, true)}, {}};
+     },
+     RunPorts},
     {"read", [] { return QStringLiteral("read --port PORT -o OUT.rdat"); },
      [] {
-         return ArgumentSpec{{valued("port", "PORT", true), valued("output", "OUT.rdat", true, false, QLatin1Char('o'))},
-                             {}};
+         return ArgumentSpec{
+             {valued("port", "PORT", true), valued("output", "OUT.rdat", true, false, QLatin1Char('o'))}, {}};
      },
      RunRead},
     {"write",
@@ -34,18 +44,27 @@ const QList<Command> kCommands = {
                                "[--force-band] [--verify] FILE.rdat");
      },
      [] {
-         return ArgumentSpec{{valued("port", "PORT", true, true), valued("new-password", "TEXT", false),
-                              flag("force-band"), flag("verify")},
+         return ArgumentSpec{{valued("port", "PORT", true, true),
+                              emptyAllowed(valued("new-password", "TEXT", false)), flag("force-band"),
+                              flag("verify")},
                              {QStringLiteral("FILE.rdat")}};
      },
      RunWrite},
     {"verify", [] { return QStringLiteral("verify --port PORT FILE.rdat"); },
-     [] { return ArgumentSpec{{valued("port", "PORT", true)}, {QStringLiteral("FILE.rdat")}}; }, RunVerify},
+     [] {
+         return ArgumentSpec{{valued("port", "PORT", true)}, {QStringLiteral("FILE.rdat")}};
+     },
+     RunVerify},
     {"dump", [] { return QStringLiteral("dump FILE.rdat [--format text|json]"); },
-     [] { return ArgumentSpec{{valued("format", "text|json", false)}, {QStringLiteral("FILE.rdat")}}; },
+     [] {
+         return ArgumentSpec{{valued("format", "text|json", false)}, {QStringLiteral("FILE.rdat")}};
+     },
      RunDump},
     {"diff", [] { return QStringLiteral("diff A.rdat B.rdat"); },
-     [] { return ArgumentSpec{{}, {QStringLiteral("A.rdat"), QStringLiteral("B.rdat")}}; }, RunDiff},
+     [] {
+         return ArgumentSpec{{}, {QStringLiteral("A.rdat"), QStringLiteral("B.rdat")}};
+     },
+     RunDiff},
 };
 
 QString usageText()
@@ -59,14 +78,17 @@ QString usageText()
 
 QString helpText()
 {
-    QString text = Cli::tr("Reads, writes, verifies and compares ZR515 radios and data files.") + QStringLiteral("\n\n");
+    QString text =
+        Cli::tr("Reads, writes, verifies and compares ZR515 radios and data files.") + QStringLiteral("\n\n");
     text += usageText() + QLatin1Char('\n');
     text += Cli::tr("Options for every command:") + QLatin1Char('\n');
-    text += QStringLiteral("  --language en|zh  ") + Cli::tr("language of the messages (default en)") + QLatin1Char('\n');
+    text += QStringLiteral("  --language en|zh  ") + Cli::tr("language of the messages (default en)") +
+            QLatin1Char('\n');
     text += QStringLiteral("  --quiet, -q       ") + Cli::tr("print nothing but errors") + QLatin1Char('\n');
-    text += QLatin1Char('\n') + Cli::tr("Exit status: 0 success, 1 differences found, 2 usage error, "
-                                         "3 file error, 4 radio error.")
-            + QLatin1Char('\n');
+    text += QLatin1Char('\n') +
+            Cli::tr("Exit status: 0 success, 1 differences found, 2 usage error, "
+                    "3 file error, 4 radio error.") +
+            QLatin1Char('\n');
     return text;
 }
 
@@ -111,8 +133,8 @@ GlobalOptions takeGlobalOptions(QStringList &arguments)
         }
         arguments.removeAt(i);
     }
-    if (options.error.isEmpty() && options.language != QLatin1String("en")
-        && options.language != QLatin1String("zh"))
+    if (options.error.isEmpty() && options.language != QLatin1String("en") &&
+        options.language != QLatin1String("zh"))
         options.error = Cli::tr("unknown language %1: use en or zh").arg(options.language);
     return options;
 }

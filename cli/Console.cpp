@@ -26,10 +26,9 @@ void put(std::FILE *file, const QString &text)
 
 bool wide(char32_t c)
 {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF)
-           || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF)
-           || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
-           || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 } // namespace
 
@@ -52,13 +51,15 @@ QString ProgressLine(const QString &name, int nameWidth, double fraction, const 
     const int filled = static_cast<int>(std::lround(clamped * BarWidth));
     const QString bar = QString(filled, QLatin1Char('#')) + QString(BarWidth - filled, QLatin1Char('-'));
     const QString percent = QStringLiteral("%1%").arg(std::lround(clamped * 100.0), 3);
-    return PadToWidth(name, nameWidth) + QStringLiteral("  [") + bar + QStringLiteral("] ") + percent
-           + (status.isEmpty() ? QString() : QStringLiteral("  ") + status);
+    return PadToWidth(name, nameWidth) + QStringLiteral("  [") + bar + QStringLiteral("] ") + percent +
+           (status.isEmpty() ? QString() : QStringLiteral("  ") + status);
 }
 
 Console::Console(std::FILE *out, std::FILE *err, bool quiet)
-    : m_out(out), m_err(err), m_quiet(quiet),
-      m_progress(!quiet && ZR515_ISATTY(ZR515_FILENO(err)))
+    : m_out(out)
+    , m_err(err)
+    , m_quiet(quiet)
+    , m_progress(!quiet && ZR515_ISATTY(ZR515_FILENO(err)))
 {
 }
 
@@ -115,8 +116,8 @@ void Console::drawProgress(bool moveUp)
         text += QStringLiteral("\x1b[%1A").arg(m_names.size());
     for (int row = 0; row < m_names.size(); ++row) {
         const double fraction = std::max(0, m_percent.at(row)) / 100.0;
-        text += QStringLiteral("\r\x1b[2K") + ProgressLine(m_names.at(row), nameWidth, fraction, m_status.at(row))
-                + QLatin1Char('\n');
+        text += QStringLiteral("\r\x1b[2K") +
+                ProgressLine(m_names.at(row), nameWidth, fraction, m_status.at(row)) + QLatin1Char('\n');
     }
     put(m_err, text);
     std::fflush(m_err);

@@ -16,7 +16,7 @@ public:
     Console(std::FILE *out, std::FILE *err, bool quiet);
 
     bool quiet() const { return m_quiet; }
-    void result(const QString &line);  // nothing with --quiet
+    void result(const QString &line); // nothing with --quiet
     void error(const QString &line);
 
     // Progress lines: one per name, drawn below each other and redrawn in place.

@@ -3,23 +3,25 @@
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/ImageFiles.h"
 #include "cli/ImageFields.h"
+#include "cli/ImageFiles.h"
 #include "cli/ImageReport.h"
 
 namespace zr515 {
 
 int RunDump(const Arguments &arguments, Console &console)
 {
-    const QString format = arguments.isSet(QStringLiteral("format")) ? arguments.value(QStringLiteral("format"))
-                                                                    : QStringLiteral("text");
+    const QString format = arguments.isSet(QStringLiteral("format"))
+                               ? arguments.value(QStringLiteral("format"))
+                               : QStringLiteral("text");
     if (format != QLatin1String("text") && format != QLatin1String("json"))
         return UsageError(console, Cli::tr("unknown format %1: use text or json").arg(format), "dump");
     const auto contents = LoadImageFile(arguments.positionals.at(0), console);
     if (!contents)
         return ExitFile;
-    const QString text = format == QLatin1String("json") ? DumpJson(contents->image) : DumpText(contents->image);
-    console.result(text.chopped(1));  // result() ends the line itself
+    const QString text =
+        format == QLatin1String("json") ? DumpJson(contents->image) : DumpText(contents->image);
+    console.result(text.chopped(1)); // result() ends the line itself
     return ExitSuccess;
 }
 

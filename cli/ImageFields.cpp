@@ -36,14 +36,22 @@ QList<FieldByte> channelBytes(int n, ChannelColumn column)
         return bytes;
     };
     switch (column) {
-    case ChannelColumn::Rx: return run(ChannelField::Rx, 4);
-    case ChannelColumn::Tx: return run(ChannelField::Tx, 4);
-    case ChannelColumn::Decode: return run(ChannelField::DecodeToneLow, 2);
-    case ChannelColumn::Encode: return run(ChannelField::EncodeToneLow, 2);
-    case ChannelColumn::Power: return {{base + ChannelField::OptionB, ChannelField::PowerHighBit}};
-    case ChannelColumn::Spacing: return {{base + ChannelField::OptionB, ChannelField::WideBit}};
-    case ChannelColumn::Scramble: return {{base + ChannelField::OptionB, ChannelField::ScrambleBit}};
-    case ChannelColumn::BusyLock: return {{base + ChannelField::OptionA, ChannelField::BusyMask}};
+    case ChannelColumn::Rx:
+        return run(ChannelField::Rx, 4);
+    case ChannelColumn::Tx:
+        return run(ChannelField::Tx, 4);
+    case ChannelColumn::Decode:
+        return run(ChannelField::DecodeToneLow, 2);
+    case ChannelColumn::Encode:
+        return run(ChannelField::EncodeToneLow, 2);
+    case ChannelColumn::Power:
+        return {{base + ChannelField::OptionB, ChannelField::PowerHighBit}};
+    case ChannelColumn::Spacing:
+        return {{base + ChannelField::OptionB, ChannelField::WideBit}};
+    case ChannelColumn::Scramble:
+        return {{base + ChannelField::OptionB, ChannelField::ScrambleBit}};
+    case ChannelColumn::BusyLock:
+        return {{base + ChannelField::OptionA, ChannelField::BusyMask}};
     case ChannelColumn::ScrambleType:
         return {{base + ChannelField::OptionC, ChannelField::ScrambleTypeMask}};
     case ChannelColumn::Scan:
@@ -103,16 +111,26 @@ QString ChannelNumberCaption()
 QString ChannelColumnCaption(ChannelColumn column)
 {
     switch (column) {
-    case ChannelColumn::Rx: return Cli::tr("Rx Frequency");
-    case ChannelColumn::Tx: return Cli::tr("Tx Frequency");
-    case ChannelColumn::Decode: return Cli::tr("CTCSS/DCS Decode");
-    case ChannelColumn::Encode: return Cli::tr("CTCSS/DCS Encode");
-    case ChannelColumn::Power: return Cli::tr("Tx Power");
-    case ChannelColumn::Spacing: return Cli::tr("Channel Spacing");
-    case ChannelColumn::Scan: return Cli::tr("Scan Add");
-    case ChannelColumn::BusyLock: return Cli::tr("Busy Lock");
-    case ChannelColumn::Scramble: return Cli::tr("Scramble");
-    case ChannelColumn::ScrambleType: return Cli::tr("Scramble Type");
+    case ChannelColumn::Rx:
+        return Cli::tr("Rx Frequency");
+    case ChannelColumn::Tx:
+        return Cli::tr("Tx Frequency");
+    case ChannelColumn::Decode:
+        return Cli::tr("CTCSS/DCS Decode");
+    case ChannelColumn::Encode:
+        return Cli::tr("CTCSS/DCS Encode");
+    case ChannelColumn::Power:
+        return Cli::tr("Tx Power");
+    case ChannelColumn::Spacing:
+        return Cli::tr("Channel Spacing");
+    case ChannelColumn::Scan:
+        return Cli::tr("Scan Add");
+    case ChannelColumn::BusyLock:
+        return Cli::tr("Busy Lock");
+    case ChannelColumn::Scramble:
+        return Cli::tr("Scramble");
+    case ChannelColumn::ScrambleType:
+        return Cli::tr("Scramble Type");
     }
     return {};
 }
@@ -122,19 +140,28 @@ QString ChannelCellText(const RadioImage &image, int n, ChannelColumn column)
     if (IsChannelEmpty(image, n))
         return {};
     switch (column) {
-    case ChannelColumn::Rx: return DecodeRx(image, n).text;
+    case ChannelColumn::Rx:
+        return DecodeRx(image, n).text;
     case ChannelColumn::Tx: {
         const DecodedFrequency tx = DecodeTx(image, n);
         return tx.valid ? tx.text : QString();
     }
-    case ChannelColumn::Decode: return DecodeTone(DecodeToneWord(image, n));
-    case ChannelColumn::Encode: return DecodeTone(EncodeToneWord(image, n));
-    case ChannelColumn::Power: return FillPowerList().at(TxPowerIndex(image, n));
-    case ChannelColumn::Spacing: return FillSpacingList().at(SpacingIndex(image, n));
-    case ChannelColumn::Scan: return FillAddDeleteList().at(GetScanAdd(image, n) ? 0 : 1);
-    case ChannelColumn::BusyLock: return FillBusyLockList().at(BusyLockIndex(image, n));
-    case ChannelColumn::Scramble: return ScrambleOn(image, n) ? Cli::tr("On") : Cli::tr("Off");
-    case ChannelColumn::ScrambleType: return QString::number(ScrambleTypeIndex(image, n) + 1);
+    case ChannelColumn::Decode:
+        return DecodeTone(DecodeToneWord(image, n));
+    case ChannelColumn::Encode:
+        return DecodeTone(EncodeToneWord(image, n));
+    case ChannelColumn::Power:
+        return FillPowerList().at(TxPowerIndex(image, n));
+    case ChannelColumn::Spacing:
+        return FillSpacingList().at(SpacingIndex(image, n));
+    case ChannelColumn::Scan:
+        return FillAddDeleteList().at(GetScanAdd(image, n) ? 0 : 1);
+    case ChannelColumn::BusyLock:
+        return FillBusyLockList().at(BusyLockIndex(image, n));
+    case ChannelColumn::Scramble:
+        return ScrambleOn(image, n) ? Cli::tr("On") : Cli::tr("Off");
+    case ChannelColumn::ScrambleType:
+        return QString::number(ScrambleTypeIndex(image, n) + 1);
     }
     return {};
 }
@@ -169,16 +196,18 @@ QList<Difference> CompareImages(const RadioImage &before, const RadioImage &afte
         differences.append({field.where, a, b});
     }
     for (int offset = 0; offset < end && offset < ImageMap::Size; ++offset) {
-        const uint8_t changed = (before.at(offset) ^ after.at(offset))
-                                & static_cast<uint8_t>(~explained[static_cast<std::size_t>(offset)]);
+        const uint8_t changed = (before.at(offset) ^ after.at(offset)) &
+                                static_cast<uint8_t>(~explained[static_cast<std::size_t>(offset)]);
         if (changed == 0)
             continue;
         const auto hex = [](int value, int digits) {
-            return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0')).toUpper().replace(
-                QStringLiteral("0X"), QStringLiteral("0x"));
+            return QStringLiteral("0x%1")
+                .arg(value, digits, 16, QLatin1Char('0'))
+                .toUpper()
+                .replace(QStringLiteral("0X"), QStringLiteral("0x"));
         };
-        differences.append({Cli::tr("Offset %1").arg(hex(offset, 3)), hex(before.at(offset), 2),
-                            hex(after.at(offset), 2)});
+        differences.append(
+            {Cli::tr("Offset %1").arg(hex(offset, 3)), hex(before.at(offset), 2), hex(after.at(offset), 2)});
     }
     return differences;
 }

@@ -43,11 +43,21 @@ QString quoted(const QString &text)
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': out += QStringLiteral("\\\""); break;
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -94,7 +104,8 @@ QString channelJson(const RadioImage &image, int n)
 class EnglishTexts
 {
 public:
-    EnglishTexts() : m_chinese(!CliLanguageIsEnglish())
+    EnglishTexts()
+        : m_chinese(!CliLanguageIsEnglish())
     {
         if (m_chinese)
             SetCliLanguage(true);
@@ -134,9 +145,11 @@ QString DumpText(const RadioImage &image)
         const Setting setting = SettingAt(i).setting;
         settings << QStringList{SettingCaption(setting) + QLatin1Char(':'), SettingText(image, setting)};
     }
-    text += Cli::tr("Function Setup") + QLatin1Char('\n') + table(settings, QStringLiteral("  ")) + QLatin1Char('\n');
-    text += Cli::tr("Key Setting") + QLatin1Char('\n')
-            + table({{KeyCaption() + QLatin1Char(':'), KeyEntries().at(KeyIndex(image))}}, QStringLiteral("  "));
+    text += Cli::tr("Function Setup") + QLatin1Char('\n') + table(settings, QStringLiteral("  ")) +
+            QLatin1Char('\n');
+    text +=
+        Cli::tr("Key Setting") + QLatin1Char('\n') +
+        table({{KeyCaption() + QLatin1Char(':'), KeyEntries().at(KeyIndex(image))}}, QStringLiteral("  "));
     return text;
 }
 
@@ -147,26 +160,26 @@ QString DumpJson(const RadioImage &image)
     AnalyseModel(image, band);
 
     QString json = QStringLiteral("{\n");
-    json += QStringLiteral("  ")
-            + member("band", QStringLiteral("{%1, %2, %3}")
-                                 .arg(member("name", quoted(band.name)),
-                                      member("low", QString::number(band.low)),
-                                      member("high", QString::number(band.high))))
-            + QStringLiteral(",\n");
+    json +=
+        QStringLiteral("  ") +
+        member("band", QStringLiteral("{%1, %2, %3}")
+                           .arg(member("name", quoted(band.name)), member("low", QString::number(band.low)),
+                                member("high", QString::number(band.high)))) +
+        QStringLiteral(",\n");
     json += QStringLiteral("  \"channels\": [\n");
     for (int n = 0; n < ImageMap::ChannelCount; ++n)
-        json += QStringLiteral("    ") + channelJson(image, n)
-                + (n + 1 < ImageMap::ChannelCount ? QStringLiteral(",\n") : QStringLiteral("\n"));
+        json += QStringLiteral("    ") + channelJson(image, n) +
+                (n + 1 < ImageMap::ChannelCount ? QStringLiteral(",\n") : QStringLiteral("\n"));
     json += QStringLiteral("  ],\n  \"settings\": {\n");
     for (int i = 0; i < SettingCount; ++i) {
         const SettingInfo &info = SettingAt(i);
         const QString value = info.checkBox ? boolText(SettingChecked(image, info.setting))
                                             : quoted(SettingText(image, info.setting));
-        json += QStringLiteral("    ") + member(info.key, value)
-                + (i + 1 < SettingCount ? QStringLiteral(",\n") : QStringLiteral("\n"));
+        json += QStringLiteral("    ") + member(info.key, value) +
+                (i + 1 < SettingCount ? QStringLiteral(",\n") : QStringLiteral("\n"));
     }
-    json += QStringLiteral("  },\n  ") + member("key", quoted(KeyEntries().at(KeyIndex(image))))
-            + QStringLiteral("\n}\n");
+    json += QStringLiteral("  },\n  ") + member("key", quoted(KeyEntries().at(KeyIndex(image)))) +
+            QStringLiteral("\n}\n");
     return json;
 }
 

@@ -21,9 +21,10 @@ void RunRadioJobs(const QList<RadioJob *> &jobs, Console &console, bool withProg
     for (int row = 0; row < jobs.size(); ++row) {
         RadioJob *job = jobs.at(row);
         if (withProgress) {
-            QObject::connect(job, &RadioJob::progress, &loop, [&console, row](double fraction, const QString &status) {
-                console.setProgress(row, fraction, status);
-            });
+            QObject::connect(job, &RadioJob::progress, &loop,
+                             [&console, row](double fraction, const QString &status) {
+                                 console.setProgress(row, fraction, status);
+                             });
         }
         QObject::connect(job, &RadioJob::done, &loop, [&, row, job] {
             if (withProgress)

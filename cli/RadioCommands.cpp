@@ -78,9 +78,9 @@ int ListPorts(PortProber &prober, bool probe, Console &console)
     batch.run(console, false);
     for (const auto &job : batch.jobs()) {
         if (job->succeeded())
-            console.result(Cli::tr("%1: ZR515 radio, %2").arg(job->portName(),
-                                                               job->radioIsVhf() ? QStringLiteral("VHF")
-                                                                                 : QStringLiteral("UHF")));
+            console.result(
+                Cli::tr("%1: ZR515 radio, %2")
+                    .arg(job->portName(), job->radioIsVhf() ? QStringLiteral("VHF") : QStringLiteral("UHF")));
         else
             console.result(Cli::tr("%1: no radio answers").arg(job->portName()));
     }
@@ -122,11 +122,13 @@ int RunWrite(const Arguments &arguments, Console &console)
     if (arguments.isSet(QStringLiteral("new-password"))) {
         const QString password = arguments.value(QStringLiteral("new-password"));
         if (password.size() > ImageMap::PasswordSize)
-            return UsageError(console, Cli::tr("the new password has at most %1 characters").arg(ImageMap::PasswordSize),
-                              "write");
+            return UsageError(
+                console, Cli::tr("the new password has at most %1 characters").arg(ImageMap::PasswordSize),
+                "write");
         for (const QChar c : password)
             if (c.unicode() >= ImageMap::Empty)
-                return UsageError(console, Cli::tr("the new password cannot hold the character %1").arg(c), "write");
+                return UsageError(console, Cli::tr("the new password cannot hold the character %1").arg(c),
+                                  "write");
         options.sendNewPassword = true;
         options.newPassword = password;
     }
@@ -168,7 +170,8 @@ int RunVerify(const Arguments &arguments, Console &console)
         return ExitRadio;
     }
     if (job.differences().isEmpty()) {
-        console.result(Cli::tr("%1: the radio matches %2").arg(job.portName(), QDir::toNativeSeparators(path)));
+        console.result(
+            Cli::tr("%1: the radio matches %2").arg(job.portName(), QDir::toNativeSeparators(path)));
         return ExitSuccess;
     }
     console.result(Cli::tr("%1: differences from the file (file -> radio): %2")

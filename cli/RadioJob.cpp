@@ -30,11 +30,11 @@ PromptAnswer CliPrompter::ask(PromptIcon icon, PromptButtons buttons, const QStr
 }
 
 RadioJob::RadioJob(const QString &portName, const RadioJobOptions &options, QObject *parent)
-    : QObject(parent),
-      m_portName(portName),
-      m_options(options),
-      m_prompter(options.forceBand),
-      m_protocol(m_state, m_port, m_prompter)
+    : QObject(parent)
+    , m_portName(portName)
+    , m_options(options)
+    , m_prompter(options.forceBand)
+    , m_protocol(m_state, m_port, m_prompter)
 {
     m_protocol.setPortName(portName);
     connect(&m_protocol, &ProgrammingProtocol::progressChanged, this,
@@ -155,7 +155,8 @@ QString RadioJob::failureInWords() const
     if (m_phaseFraction <= 0 && !m_readBack)
         return Cli::tr("no answer on %1: %2").arg(m_portName, hint);
     const int percent = static_cast<int>(std::lround(m_phaseFraction * 100));
-    QString reason = Cli::tr("the connection on %1 broke off at %2%: %3").arg(m_portName).arg(percent).arg(hint);
+    QString reason =
+        Cli::tr("the connection on %1 broke off at %2%: %3").arg(m_portName).arg(percent).arg(hint);
     if (m_options.task == RadioTask::Write && !m_readBack)
         reason += Cli::tr("; the radio may now hold part of the new configuration, write it again");
     return reason;

@@ -18,7 +18,10 @@ class CliPrompter : public Prompter
 public:
     enum class Asked { Nothing, CannotOpen, Connection, Band };
 
-    explicit CliPrompter(bool forceBand) : m_forceBand(forceBand) {}
+    explicit CliPrompter(bool forceBand)
+        : m_forceBand(forceBand)
+    {
+    }
     PromptAnswer ask(PromptIcon icon, PromptButtons buttons, const QString &caption,
                      const QString &text) override;
 
@@ -32,16 +35,16 @@ private:
 
 // What to do with one radio.
 enum class RadioTask {
-    Identify,  // handshake and identification only
-    Read,      // the whole memory
-    Write,     // the image, optionally read back and compared
-    Verify,    // read and compare with the image
+    Identify, // handshake and identification only
+    Read,     // the whole memory
+    Write,    // the image, optionally read back and compared
+    Verify,   // read and compare with the image
 };
 
 struct RadioJobOptions
 {
     RadioTask task = RadioTask::Read;
-    RadioImage image;  // what a write sends, what a verify compares with
+    RadioImage image; // what a write sends, what a verify compares with
     bool forceBand = false;
     bool verifyAfterWrite = false;
     bool sendNewPassword = false;
@@ -62,8 +65,8 @@ public:
     QString portName() const { return m_portName; }
     bool isDone() const { return m_done; }
     bool succeeded() const { return m_succeeded; }
-    QString failure() const { return m_failure; }      // why it failed, in words
-    RadioImage memory() const { return m_memory; }     // what a read or verify read
+    QString failure() const { return m_failure; }  // why it failed, in words
+    RadioImage memory() const { return m_memory; } // what a read or verify read
     bool radioIsVhf() const { return m_protocol.radioIsVhf(); }
     // Differences a verify found (file -> radio), or a write's read-back.
     const QList<Difference> &differences() const { return m_differences; }
@@ -86,7 +89,7 @@ private:
     SerialPort m_port;
     CliPrompter m_prompter;
     ProgrammingProtocol m_protocol;
-    bool m_readBack = false;  // the second phase of a write with --verify
+    bool m_readBack = false; // the second phase of a write with --verify
     double m_phaseFraction = 0;
     bool m_done = false;
     bool m_succeeded = false;

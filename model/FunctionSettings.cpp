@@ -7,7 +7,7 @@ namespace zr515 {
 namespace {
 constexpr int TotStepSeconds = 15;
 constexpr int TotSteps = 40;
-constexpr int TotDefault = 12;  // 180 s
+constexpr int TotDefault = 12; // 180 s
 constexpr int TotWarningMax = 10;
 constexpr int SquelchMax = 9;
 constexpr int SquelchDefault = 3;
@@ -50,14 +50,22 @@ const SettingInfo &SettingAt(int i)
 QString SettingCaption(Setting setting)
 {
     switch (setting) {
-    case Setting::TimeOutTimer: return QCoreApplication::translate("FunctionSettings", "Time Out Timer(TOT)[s]");
-    case Setting::TotWarning: return QCoreApplication::translate("FunctionSettings", "TOT Warning Time[s]");
-    case Setting::SquelchLevel: return QCoreApplication::translate("FunctionSettings", "Squelch Level");
-    case Setting::VoicePrompt: return QCoreApplication::translate("FunctionSettings", "Voice Prompt");
-    case Setting::BatterySave: return QCoreApplication::translate("FunctionSettings", "Battry Save");
-    case Setting::ScrambleEnable: return QCoreApplication::translate("FunctionSettings", "Scramble Enable");
-    case Setting::VoxFunction: return QCoreApplication::translate("FunctionSettings", "VOX Function");
-    case Setting::VoxLevel: return QCoreApplication::translate("FunctionSettings", "VOX Level");
+    case Setting::TimeOutTimer:
+        return QCoreApplication::translate("FunctionSettings", "Time Out Timer(TOT)[s]");
+    case Setting::TotWarning:
+        return QCoreApplication::translate("FunctionSettings", "TOT Warning Time[s]");
+    case Setting::SquelchLevel:
+        return QCoreApplication::translate("FunctionSettings", "Squelch Level");
+    case Setting::VoicePrompt:
+        return QCoreApplication::translate("FunctionSettings", "Voice Prompt");
+    case Setting::BatterySave:
+        return QCoreApplication::translate("FunctionSettings", "Battry Save");
+    case Setting::ScrambleEnable:
+        return QCoreApplication::translate("FunctionSettings", "Scramble Enable");
+    case Setting::VoxFunction:
+        return QCoreApplication::translate("FunctionSettings", "VOX Function");
+    case Setting::VoxLevel:
+        return QCoreApplication::translate("FunctionSettings", "VOX Level");
     }
     return {};
 }
@@ -66,7 +74,7 @@ bool SettingChecked(const RadioImage &image, Setting setting)
 {
     switch (setting) {
     case Setting::BatterySave:
-        return image.at(ImageMap::BatterySave) != 0;  // any non-zero value is on
+        return image.at(ImageMap::BatterySave) != 0; // any non-zero value is on
     case Setting::ScrambleEnable:
         return image.at(ImageMap::ScrambleEnable) == 1;
     case Setting::VoxFunction:
@@ -86,7 +94,9 @@ QString SettingText(const RadioImage &image, Setting setting)
     case Setting::SquelchLevel:
         return QString::number(inRange(image, setting, 0, SquelchMax, SquelchDefault));
     case Setting::VoicePrompt: {
-        const QStringList entries{QCoreApplication::translate("FunctionSettings", "Off"), QCoreApplication::translate("FunctionSettings", "Chinese"), QCoreApplication::translate("FunctionSettings", "English")};
+        const QStringList entries{QCoreApplication::translate("FunctionSettings", "Off"),
+                                  QCoreApplication::translate("FunctionSettings", "Chinese"),
+                                  QCoreApplication::translate("FunctionSettings", "English")};
         return entries.at(inRange(image, setting, 0, VoiceMax, VoiceDefault));
     }
     case Setting::VoxLevel:
@@ -94,7 +104,8 @@ QString SettingText(const RadioImage &image, Setting setting)
     case Setting::BatterySave:
     case Setting::ScrambleEnable:
     case Setting::VoxFunction:
-        return SettingChecked(image, setting) ? QCoreApplication::translate("FunctionSettings", "On") : QCoreApplication::translate("FunctionSettings", "Off");
+        return SettingChecked(image, setting) ? QCoreApplication::translate("FunctionSettings", "On")
+                                              : QCoreApplication::translate("FunctionSettings", "Off");
     }
     return {};
 }
@@ -106,7 +117,9 @@ QString KeyCaption()
 
 QStringList KeyEntries()
 {
-    return {QCoreApplication::translate("FunctionSettings", "None"), QCoreApplication::translate("FunctionSettings", "Monitor"), QCoreApplication::translate("FunctionSettings", "Scan")};
+    return {QCoreApplication::translate("FunctionSettings", "None"),
+            QCoreApplication::translate("FunctionSettings", "Monitor"),
+            QCoreApplication::translate("FunctionSettings", "Scan")};
 }
 
 int KeyIndex(const RadioImage &image)

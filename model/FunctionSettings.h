@@ -26,9 +26,9 @@ constexpr int SettingCount = 8;
 struct SettingInfo
 {
     Setting setting;
-    const char *key;  // stable English name for machine-readable output
+    const char *key; // stable English name for machine-readable output
     int offset;
-    bool checkBox;    // on/off rather than a list
+    bool checkBox; // on/off rather than a list
 };
 
 // The settings in the order the settings window lists them.

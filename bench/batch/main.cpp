@@ -123,7 +123,8 @@ int main(int argc, char *argv[])
             return 1;
         dumps.push_back(t);
     }
-    std::printf("dump, process start to exit: median %.1f ms (min %.1f, max %.1f) over %zu runs; goal at most 30 ms\n",
+    std::printf("dump, process start to exit: median %.1f ms (min %.1f, max %.1f) over %zu runs; goal at "
+                "most 30 ms\n",
                 median(dumps) * 1000, *std::min_element(dumps.begin(), dumps.end()) * 1000,
                 *std::max_element(dumps.begin(), dumps.end()) * 1000, dumps.size());
     return 0;

@@ -32,8 +32,10 @@ RadioImage randomImage(quint32 seed, bool vhf = false)
 
 QString hexOffset(int offset)
 {
-    return QStringLiteral("0x%1").arg(offset, 3, 16, QLatin1Char('0')).toUpper().replace(QStringLiteral("0X"),
-                                                                                           QStringLiteral("0x"));
+    return QStringLiteral("0x%1")
+        .arg(offset, 3, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QStringLiteral("0X"), QStringLiteral("0x"));
 }
 } // namespace
 
@@ -48,6 +50,7 @@ private slots:
     void readFailureWritesNoFile();
     void readIntoMissingFolder();
     void writeLeavesLastPageAlone();
+    void writeWithVerifyAndNewPassword_data();
     void writeWithVerifyAndNewPassword();
     void batchWithSilentRadio();
     void writeBrokenOff();
@@ -90,11 +93,11 @@ void TestCliEndToEnd::readEqualsRadioMemory()
     VirtualRadioProcess radio;
     QVERIFY(radio.start({QStringLiteral("--load"), file(QStringLiteral("radio.rdat"), m_radio)}));
     const QString out = m_dir.filePath(QStringLiteral("read.rdat"));
-    const CliRun run = RunCliProcess({QStringLiteral("read"), QStringLiteral("--port"), radio.path(),
-                                      QStringLiteral("-o"), out});
+    const CliRun run = RunCliProcess(
+        {QStringLiteral("read"), QStringLiteral("--port"), radio.path(), QStringLiteral("-o"), out});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(run.out, QStringLiteral("%1: read, saved to %2\n").arg(radio.path(), out));
-    QVERIFY(run.err.isEmpty());  // not a terminal: no progress lines
+    QVERIFY(run.err.isEmpty()); // not a terminal: no progress lines
     const DataFileResult result = ReadDataFile(out);
     QCOMPARE(result.status, DataFileStatus::Ok);
     QCOMPARE(result.contents.image, m_radio);
@@ -108,8 +111,8 @@ void TestCliEndToEnd::readFailureWritesNoFile()
     QVERIFY(radio.start({QStringLiteral("--load"), file(QStringLiteral("radio.rdat"), m_radio),
                          QStringLiteral("--hangup-block"), QStringLiteral("4")}));
     const QString out = m_dir.filePath(QStringLiteral("half.rdat"));
-    const CliRun run = RunCliProcess({QStringLiteral("read"), QStringLiteral("--port"), radio.path(),
-                                      QStringLiteral("-o"), out});
+    const CliRun run = RunCliProcess(
+        {QStringLiteral("read"), QStringLiteral("--port"), radio.path(), QStringLiteral("-o"), out});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 4);
     QVERIFY2(run.err.contains(QStringLiteral("the connection on %1 broke off at").arg(radio.path())),
@@ -123,8 +126,8 @@ void TestCliEndToEnd::readIntoMissingFolder()
     VirtualRadioProcess radio;
     QVERIFY(radio.start({QStringLiteral("--load"), file(QStringLiteral("radio.rdat"), m_radio)}));
     const QString out = m_dir.filePath(QStringLiteral("no/such/folder/read.rdat"));
-    const CliRun run = RunCliProcess({QStringLiteral("read"), QStringLiteral("--port"), radio.path(),
-                                      QStringLiteral("-o"), out});
+    const CliRun run = RunCliProcess(
+        {QStringLiteral("read"), QStringLiteral("--port"), radio.path(), QStringLiteral("-o"), out});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.err.startsWith(QStringLiteral("cannot write %1: ").arg(out)), qPrintable(run.err));
@@ -150,24 +153,41 @@ void TestCliEndToEnd::writeLeavesLastPageAlone()
                  qPrintable(hexOffset(i)));
 }
 
+void TestCliEndToEnd::writeWithVerifyAndNewPassword_data()
+{
+    QTest::addColumn<QStringList>("password");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("none: the image's own") << QStringList{} << QByteArray();
+    QTest::newRow("three characters")
+        << QStringList{"--new-password", "ab1"} << QByteArray("ab1\xFF\xFF\xFF");
+    QTest::newRow("six characters") << QStringList{"--new-password=123456"} << QByteArray("123456");
+    QTest::newRow("empty clears it") << QStringList{"--new-password", ""} << QByteArray(6, '\xFF');
+    QTest::newRow("Latin-1") << QStringList{"--new-password", "\u00e9"}
+                             << QByteArray("\xE9\xFF\xFF\xFF\xFF\xFF");
+}
+
 void TestCliEndToEnd::writeWithVerifyAndNewPassword()
 {
+    QFETCH(QStringList, password);
+    QFETCH(QByteArray, stored);
+
     const QString saved = m_dir.filePath(QStringLiteral("verified.rdat"));
     VirtualRadioProcess radio;
     QVERIFY(radio.start({QStringLiteral("--load"), file(QStringLiteral("radio.rdat"), m_radio),
                          QStringLiteral("--save"), saved}));
     const RadioImage image = randomImage(9);
     // The read-back compares with what was sent, new password included.
-    const CliRun run = RunCliProcess({QStringLiteral("write"), QStringLiteral("--verify"),
-                                      QStringLiteral("--new-password"), QStringLiteral("ab1"),
-                                      QStringLiteral("--port"), radio.path(),
-                                      file(QStringLiteral("image.rdat"), image)});
+    const CliRun run = RunCliProcess(
+        QStringList{QStringLiteral("write"), QStringLiteral("--verify")} + password +
+        QStringList{QStringLiteral("--port"), radio.path(), file(QStringLiteral("image.rdat"), image)});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(run.out, QStringLiteral("%1: written and verified\n").arg(radio.path()));
     radio.stop();
     const RadioImage memory = memoryOf(saved);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(memory.data() + ImageMap::Password), 6),
-             QByteArray("ab1\xFF\xFF\xFF"));
+    if (stored.isEmpty())
+        stored = QByteArray(reinterpret_cast<const char *>(image.data() + ImageMap::Password), 6);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(memory.data() + ImageMap::Password), 6), stored);
 }
 
 void TestCliEndToEnd::batchWithSilentRadio()
@@ -215,7 +235,8 @@ void TestCliEndToEnd::writeBrokenOff()
     QCOMPARE(run.exitCode, 4);
     QVERIFY2(run.err.startsWith(QStringLiteral("the connection on %1 broke off at 50%").arg(radio.path())),
              qPrintable(run.err));
-    QVERIFY2(run.err.contains(QStringLiteral("part of the new configuration, write it again")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("part of the new configuration, write it again")),
+             qPrintable(run.err));
 }
 
 void TestCliEndToEnd::verify_data()
@@ -228,8 +249,8 @@ void TestCliEndToEnd::verify_data()
     const int rx3 = ChannelOffset(2) + ChannelField::Rx + 1;
     QTest::newRow("same") << -1 << 0 << 0 << QString();
     QTest::newRow("channel 3 rx byte") << rx3 << 0xFF << 1 << QStringLiteral("  Channel 3, Rx Frequency: ");
-    QTest::newRow("scan bit of channel 10") << ImageMap::ScanBitmap + 1 << 0x02 << 1
-                                            << QStringLiteral("  Channel 10, Scan Add: ");
+    QTest::newRow("scan bit of channel 10")
+        << ImageMap::ScanBitmap + 1 << 0x02 << 1 << QStringLiteral("  Channel 10, Scan Add: ");
     QTest::newRow("squelch") << int(ImageMap::SquelchLevel) << 0xFF << 1
                              << QStringLiteral("  Function setup, Squelch Level: ");
     QTest::newRow("byte without a name") << 0x2F0 << 0xFF << 1 << QStringLiteral("  Offset 0x2F0: ");
@@ -250,7 +271,8 @@ void TestCliEndToEnd::verify()
     if (offset >= 0)
         image.set(offset, static_cast<uint8_t>(image.at(offset) ^ flip));
     const QString path = file(QStringLiteral("expected.rdat"), image);
-    const CliRun run = RunCliProcess({QStringLiteral("verify"), QStringLiteral("--port"), radio.path(), path});
+    const CliRun run =
+        RunCliProcess({QStringLiteral("verify"), QStringLiteral("--port"), radio.path(), path});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY(run.err.isEmpty());
@@ -260,7 +282,8 @@ void TestCliEndToEnd::verify()
         return;
     }
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(0), QStringLiteral("%1: differences from the file (file -> radio): 1").arg(radio.path()));
+    QCOMPARE(lines.at(0),
+             QStringLiteral("%1: differences from the file (file -> radio): 1").arg(radio.path()));
     QVERIFY2(lines.at(1).startsWith(line), qPrintable(lines.at(1)));
 }
 
@@ -274,8 +297,10 @@ void TestCliEndToEnd::band_data()
 
     const QString refused = QStringLiteral(
         "the radio on %1 is %2 but the file is %3; nothing was written (--force-band writes anyway)\n");
-    QTest::newRow("VHF radio, UHF file") << true << false << false << 4 << refused.arg(QStringLiteral("%1"), "VHF", "UHF");
-    QTest::newRow("UHF radio, VHF file") << false << true << false << 4 << refused.arg(QStringLiteral("%1"), "UHF", "VHF");
+    QTest::newRow("VHF radio, UHF file")
+        << true << false << false << 4 << refused.arg(QStringLiteral("%1"), "VHF", "UHF");
+    QTest::newRow("UHF radio, VHF file")
+        << false << true << false << 4 << refused.arg(QStringLiteral("%1"), "UHF", "VHF");
     QTest::newRow("VHF radio, UHF file, forced") << true << false << true << 0 << QString();
     QTest::newRow("both VHF") << true << true << false << 0 << QString();
     QTest::newRow("both UHF, forced") << false << false << true << 0 << QString();
@@ -324,9 +349,9 @@ void TestCliEndToEnd::portCannotOpen()
     QFETCH(QString, start);
 
     const QString out = m_dir.filePath(QStringLiteral("never.rdat"));
-    const CliRun run = RunCliProcess(language + QStringList{QStringLiteral("read"), QStringLiteral("--port"),
-                                                            QStringLiteral("/nonexistent/tty0"),
-                                                            QStringLiteral("-o"), out});
+    const CliRun run =
+        RunCliProcess(language + QStringList{QStringLiteral("read"), QStringLiteral("--port"),
+                                             QStringLiteral("/nonexistent/tty0"), QStringLiteral("-o"), out});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 4);
     QVERIFY2(run.err.startsWith(start), qPrintable(run.err));

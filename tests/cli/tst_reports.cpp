@@ -36,7 +36,8 @@ RadioImage reportImage()
 
 QString golden(const QString &name)
 {
-    const QString dir = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ZR515_TEST_SOURCE_DIR"));
+    const QString dir =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("ZR515_TEST_SOURCE_DIR"));
     QFile file(dir + QStringLiteral("/tests/fixtures/cli/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("missing fixture ") + name;
@@ -101,17 +102,17 @@ void TestCliReports::jsonStaysEnglish()
 void TestCliReports::outOfRangeSettingsShowDefaults()
 {
     RadioImage image = reportImage();
-    image.set(ImageMap::TimeOutTimer, 0);   // below 1: 180 s
-    image.set(ImageMap::TotWarning, 11);    // above 10: off
-    image.set(ImageMap::SquelchLevel, 10);  // above 9: 3
-    image.set(ImageMap::VoicePrompt, 3);    // above 2: Chinese
-    image.set(ImageMap::VoxFunction, 2);    // only 1 is on
-    image.set(ImageMap::VoxLevel, 0xFF);    // above 9: 3
-    image.set(ImageMap::KeyPf1, 5);         // neither monitor nor scan: none
+    image.set(ImageMap::TimeOutTimer, 0);  // below 1: 180 s
+    image.set(ImageMap::TotWarning, 11);   // above 10: off
+    image.set(ImageMap::SquelchLevel, 10); // above 9: 3
+    image.set(ImageMap::VoicePrompt, 3);   // above 2: Chinese
+    image.set(ImageMap::VoxFunction, 2);   // only 1 is on
+    image.set(ImageMap::VoxLevel, 0xFF);   // above 9: 3
+    image.set(ImageMap::KeyPf1, 5);        // neither monitor nor scan: none
     const QString json = DumpJson(image);
-    for (const char *expected : {"\"timeOutTimer\": \"180\"", "\"totWarning\": \"Off\"", "\"squelchLevel\": \"3\"",
-                                 "\"voicePrompt\": \"Chinese\"", "\"voxFunction\": false", "\"voxLevel\": \"3\"",
-                                 "\"key\": \"None\""})
+    for (const char *expected : {"\"timeOutTimer\": \"180\"", "\"totWarning\": \"Off\"",
+                                 "\"squelchLevel\": \"3\"", "\"voicePrompt\": \"Chinese\"",
+                                 "\"voxFunction\": false", "\"voxLevel\": \"3\"", "\"key\": \"None\""})
         QVERIFY2(json.contains(QLatin1String(expected)), expected);
     // Showing never changes the image.
     QCOMPARE(image.at(ImageMap::TimeOutTimer), uint8_t(0));
@@ -123,32 +124,29 @@ void TestCliReports::diff_data()
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("identical") << Change([](RadioImage &) {}) << QStringList{};
-    QTest::newRow("rx frequency") << Change([](RadioImage &i) { SetRxBytes(i, 0, EncodeFrequency(QStringLiteral("439.1"))); })
-                                  << QStringList{"Channel 1, Rx Frequency: 438.50000 -> 439.10000"};
+    QTest::newRow("rx frequency") << Change([](RadioImage &i) {
+        SetRxBytes(i, 0, EncodeFrequency(QStringLiteral("439.1")));
+    }) << QStringList{"Channel 1, Rx Frequency: 438.50000 -> 439.10000"};
     QTest::newRow("tone to none") << Change([](RadioImage &i) { SetDecodeTone(i, 2, ToneWord{}); })
                                   << QStringList{"Channel 3, CTCSS/DCS Decode: D754I -> None"};
     QTest::newRow("one option byte, three fields")
         << Change([](RadioImage &i) { i.set(ChannelOffset(0) + ChannelField::OptionB, 0x80); })
-        << QStringList{"Channel 1, Tx Power: High -> Low", "Channel 1, Channel Spacing: 25K(Wide) -> 12.5K(Narrow)",
+        << QStringList{"Channel 1, Tx Power: High -> Low",
+                       "Channel 1, Channel Spacing: 25K(Wide) -> 12.5K(Narrow)",
                        "Channel 1, Scramble: Off -> On"};
-    QTest::newRow("busy lock and scramble type")
-        << Change([](RadioImage &i) {
-               SetBusyLock(i, 1, 2);
-               SetScrambleType(i, 1, 7);
-           })
-        << QStringList{"Channel 2, Busy Lock: Carrier -> QT/DQT", "Channel 2, Scramble Type: 3 -> 8"};
+    QTest::newRow("busy lock and scramble type") << Change([](RadioImage &i) {
+        SetBusyLock(i, 1, 2);
+        SetScrambleType(i, 1, 7);
+    }) << QStringList{"Channel 2, Busy Lock: Carrier -> QT/DQT", "Channel 2, Scramble Type: 3 -> 8"};
     QTest::newRow("scan add") << Change([](RadioImage &i) { SetScanAdd(i, 1, true); })
                               << QStringList{"Channel 2, Scan Add: Delete -> Add"};
     QTest::newRow("channel taken into use")
         << Change([](RadioImage &i) { fixture::useChannel(i, 4, QStringLiteral("440")); })
         << QStringList{"Channel 4, Rx Frequency: (empty channel) -> 440.00000",
-                       "Channel 4, Tx Frequency: (blank) -> 440.00000",
-                       "Channel 4, Scan Add: (blank) -> Add",
-                       "Channel 4, Busy Lock: (blank) -> None",
-                       "Channel 4, Scramble Type: (blank) -> 1",
+                       "Channel 4, Tx Frequency: (blank) -> 440.00000", "Channel 4, Scan Add: (blank) -> Add",
+                       "Channel 4, Busy Lock: (blank) -> None", "Channel 4, Scramble Type: (blank) -> 1",
                        // The bits no field owns: the rest of option bytes A and B.
-                       "Offset 0x04C: 0xFF -> 0x00",
-                       "Offset 0x04D: 0xFF -> 0xB0"};
+                       "Offset 0x04C: 0xFF -> 0x00", "Offset 0x04D: 0xFF -> 0xB0"};
     QTest::newRow("hidden bytes of an empty channel")
         << Change([](RadioImage &i) { i.set(ChannelOffset(6) + ChannelField::Tx, 0x12); })
         << QStringList{"Channel 7, Tx Frequency: (blank) [FF FF FF FF] -> (blank) [12 FF FF FF]"};
@@ -165,12 +163,10 @@ void TestCliReports::diff_data()
         << QStringList{"Function setup, Battry Save: On [40] -> On [01]"};
     QTest::newRow("band") << Change([](RadioImage &i) { WriteModelSignature(i, 174); })
                           << QStringList{"Band: UHF 400-470 MHz -> VHF 136-174 MHz"};
-    QTest::newRow("bytes without a name")
-        << Change([](RadioImage &i) {
-               i.set(0x3F0, 0x5A);
-               i.set(ImageMap::Password, 0x31);
-           })
-        << QStringList{"Offset 0x2F0: 0x00 -> 0x31", "Offset 0x3F0: 0x00 -> 0x5A"};
+    QTest::newRow("bytes without a name") << Change([](RadioImage &i) {
+        i.set(0x3F0, 0x5A);
+        i.set(ImageMap::Password, 0x31);
+    }) << QStringList{"Offset 0x2F0: 0x00 -> 0x31", "Offset 0x3F0: 0x00 -> 0x5A"};
 }
 
 void TestCliReports::diff()
@@ -205,12 +201,16 @@ void TestCliReports::progressLine_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("start") << "COM3" << 0.0 << "" << "COM3    [------------------------]   0%";
+    QTest::newRow("start") << "COM3" << 0.0 << ""
+                           << "COM3    [------------------------]   0%";
     QTest::newRow("half, with status") << "COM3" << 0.5 << "writing"
                                        << "COM3    [############------------]  50%  writing";
-    QTest::newRow("rounded") << "/dev/ttyUSB0" << 0.996 << "" << "/dev/ttyUSB0  [########################] 100%";
-    QTest::newRow("beyond the end") << "COM3" << 1.7 << "" << "COM3    [########################] 100%";
-    QTest::newRow("below zero") << "COM3" << -0.2 << "" << "COM3    [------------------------]   0%";
+    QTest::newRow("rounded") << "/dev/ttyUSB0" << 0.996 << ""
+                             << "/dev/ttyUSB0  [########################] 100%";
+    QTest::newRow("beyond the end") << "COM3" << 1.7 << ""
+                                    << "COM3    [########################] 100%";
+    QTest::newRow("below zero") << "COM3" << -0.2 << ""
+                                << "COM3    [------------------------]   0%";
     // Chinese characters take two columns, so the bars line up.
     QTest::newRow("wide name") << QString::fromUtf8("串口") << 0.25 << ""
                                << QString::fromUtf8("串口    [######------------------]  25%");

@@ -63,10 +63,12 @@ void TestCliUsage::usageErrors_data()
     row("read without output", {"read", "--port", "COM3"}, "zr515-cli: missing --output OUT.rdat");
     row("read with two ports", {"read", "--port", "a", "--port", "b", "-o", "x"},
         "zr515-cli: --port may be given only once");
-    row("read with a file", {"read", "--port", "a", "-o", "x", "y.rdat"}, "zr515-cli: unexpected argument y.rdat");
+    row("read with a file", {"read", "--port", "a", "-o", "x", "y.rdat"},
+        "zr515-cli: unexpected argument y.rdat");
     row("port without value", {"verify", "x.rdat", "--port"}, "zr515-cli: --port needs a value (PORT)");
     row("empty port", {"verify", "x.rdat", "--port="}, "zr515-cli: --port needs a value (PORT)");
-    row("flag with a value", {"write", "--port", "a", "--verify=yes", "x.rdat"}, "zr515-cli: --verify takes no value");
+    row("flag with a value", {"write", "--port", "a", "--verify=yes", "x.rdat"},
+        "zr515-cli: --verify takes no value");
     row("write without file", {"write", "--port", "a"}, "zr515-cli: missing FILE.rdat");
     row("write without port", {"write", "x.rdat"}, "zr515-cli: missing --port PORT");
     row("same port twice", {"write", "--port", "a", "--port", "b", "--port", "a", "x.rdat"},
@@ -79,9 +81,11 @@ void TestCliUsage::usageErrors_data()
         "zr515-cli: the new password cannot hold the character \u00ff");
     row("diff with one file", {"diff", "a.rdat"}, "zr515-cli: missing B.rdat");
     row("diff with three files", {"diff", "a", "b", "c"}, "zr515-cli: unexpected argument c");
-    row("dump format", {"dump", "x.rdat", "--format", "xml"}, "zr515-cli: unknown format xml: use text or json");
+    row("dump format", {"dump", "x.rdat", "--format", "xml"},
+        "zr515-cli: unknown format xml: use text or json");
     row("language", {"--language", "fr", "dump", "x.rdat"}, "zr515-cli: unknown language fr: use en or zh");
-    row("language without value", {"dump", "x.rdat", "--language"}, "zr515-cli: --language needs a value (en or zh)");
+    row("language without value", {"dump", "x.rdat", "--language"},
+        "zr515-cli: --language needs a value (en or zh)");
     row("Chinese", {"--language", "zh", "read", "-o", "out.rdat"}, "zr515-cli: 缺少 --port PORT");
 }
 
@@ -108,15 +112,20 @@ void TestCliUsage::fileErrors_data()
 
     const QString missing = path("missing.rdat");
     const QString cannotRead = QStringLiteral("cannot read %1: ").arg(missing);
-    const QString notData = QStringLiteral("%1 is not a ZR515 data file (wrong header, or shorter than 1057 bytes)");
+    const QString notData =
+        QStringLiteral("%1 is not a ZR515 data file (wrong header, or shorter than 1057 bytes)");
     QTest::newRow("dump, missing") << QStringList{"dump", missing} << cannotRead;
-    QTest::newRow("dump, wrong header") << QStringList{"dump", path("bad.rdat")} << notData.arg(path("bad.rdat"));
-    QTest::newRow("dump, too short") << QStringList{"dump", path("short.rdat")} << notData.arg(path("short.rdat"));
+    QTest::newRow("dump, wrong header")
+        << QStringList{"dump", path("bad.rdat")} << notData.arg(path("bad.rdat"));
+    QTest::newRow("dump, too short") << QStringList{"dump", path("short.rdat")}
+                                     << notData.arg(path("short.rdat"));
     QTest::newRow("diff, second missing") << QStringList{"diff", path("good.rdat"), missing} << cannotRead;
     // A file error is found before any port is opened.
-    QTest::newRow("write, missing") << QStringList{"write", "--port", "/nonexistent/tty0", missing} << cannotRead;
-    QTest::newRow("verify, wrong header") << QStringList{"verify", "--port", "/nonexistent/tty0", path("bad.rdat")}
-                                          << notData.arg(path("bad.rdat"));
+    QTest::newRow("write, missing") << QStringList{"write", "--port", "/nonexistent/tty0", missing}
+                                    << cannotRead;
+    QTest::newRow("verify, wrong header")
+        << QStringList{"verify", "--port", "/nonexistent/tty0", path("bad.rdat")}
+        << notData.arg(path("bad.rdat"));
 }
 
 void TestCliUsage::fileErrors()
@@ -141,9 +150,11 @@ void TestCliUsage::helpAndVersion_data()
     QTest::newRow("--version") << QStringList{"--version"} << version;
     QTest::newRow("--version, quiet") << QStringList{"-q", "--version"} << version;
     QTest::newRow("--help") << QStringList{"--help"}
-                            << QStringLiteral("Reads, writes, verifies and compares ZR515 radios and data files.");
-    QTest::newRow("help of a command") << QStringList{"write", "--help"}
-                                       << QStringLiteral("Reads, writes, verifies and compares ZR515 radios and data files.");
+                            << QStringLiteral(
+                                   "Reads, writes, verifies and compares ZR515 radios and data files.");
+    QTest::newRow("help of a command")
+        << QStringList{"write", "--help"}
+        << QStringLiteral("Reads, writes, verifies and compares ZR515 radios and data files.");
 }
 
 void TestCliUsage::helpAndVersion()
@@ -166,7 +177,8 @@ void TestCliUsage::dumpAndDiffFiles()
     run = RunCliProcess({QStringLiteral("diff"), path("good.rdat"), path("other.rdat")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QStringLiteral("Function setup, Squelch Level: 3 -> 5\n"));
-    run = RunCliProcess({QStringLiteral("--quiet"), QStringLiteral("diff"), path("good.rdat"), path("other.rdat")});
+    run = RunCliProcess(
+        {QStringLiteral("--quiet"), QStringLiteral("diff"), path("good.rdat"), path("other.rdat")});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     run = RunCliProcess({QStringLiteral("dump"), QStringLiteral("--format=json"), path("good.rdat")});
