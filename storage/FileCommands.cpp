@@ -100,6 +100,7 @@ bool FileCommands::loadFile(const QString &path)
     const DataFileResult result = ReadDataFile(path);
     switch (result.status) {
     case DataFileStatus::CannotRead:
+    case DataFileStatus::NotRegularFile:
         m_prompter.inform(PromptIcon::Error, AppTitle(),
                           tr("Cannot read the file %1:\n%2")
                               .arg(QDir::toNativeSeparators(path), result.errorString));
@@ -121,8 +122,7 @@ bool FileCommands::writeTo(const QString &path)
     const QString failure = WriteDataFile(path, m_state.image, m_state.software);
     if (failure.isEmpty())
         return true;
-    m_prompter.inform(PromptIcon::Error, AppTitle(),
-                      tr("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
+    m_prompter.inform(PromptIcon::Error, AppTitle(), failure);
     return false;
 }
 

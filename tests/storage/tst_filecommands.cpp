@@ -3,11 +3,14 @@
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedPrompter.h"
 #include "storage/DataFile.h"
+#include "storage/DurableFile.h"
 #include "storage/FileCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace zr515;
 
@@ -61,6 +64,8 @@ private slots:
     void saveAsOffersEmptyName();
     void failedSaveReports_data();
     void failedSaveReports();
+    void faultKeepsFileAndName_data();
+    void faultKeepsFileAndName();
     void newKeepsPathAndTitle();
     void chineseMessages();
 
@@ -244,6 +249,55 @@ void TestFileCommands::failedSaveReports()
     QVERIFY(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file")));
     QVERIFY(f.state.currentFilePath.isEmpty());
     QCOMPARE(f.state.fileTitle, QStringLiteral("new.rdat"));
+}
+
+void TestFileCommands::faultKeepsFileAndName_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<int>("step");
+    const std::pair<const char *, WriteStep> steps[] = {
+        {"create", WriteStep::Create}, {"write", WriteStep::Write},       {"sync", WriteStep::Sync},
+        {"close", WriteStep::Close},   {"read back", WriteStep::ReadBack}, {"replace", WriteStep::Replace}};
+    for (const auto &[name, step] : steps) {
+        QTest::newRow((QByteArray("Save, ") + name).constData()) << false << int(step);
+        QTest::newRow((QByteArray("Save As, ") + name).constData()) << true << int(step);
+    }
+}
+
+void TestFileCommands::faultKeepsFileAndName()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(int, step);
+    const QString current = path(QStringLiteral("current.rdat"));
+    const QString other = path(QStringLiteral("other.rdat"));
+    write(QStringLiteral("current.rdat"), vhfDataFile(0x11));
+    write(QStringLiteral("other.rdat"), vhfDataFile(0x22));
+
+    FileCommandsFixture f(m_defaultPath);
+    f.dialogs.paths = {current};
+    f.prompter.answers = {PromptAnswer::Ok};
+    QVERIFY(f.commands.open());
+    f.prompter.messages.clear();
+    f.state.image.set(100, 0x33);
+    f.dialogs.paths = {other};
+
+    DurableWriteTesting::setFaultHook([=](WriteStep now) { return int(now) == step ? EIO : 0; });
+    const bool saved = saveAs ? f.commands.saveAs() : f.commands.save();
+    DurableWriteTesting::setFaultHook({});
+
+    QVERIFY(!saved);
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
+    const QString target = saveAs ? other : current;
+    QVERIFY2(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file ") + target),
+             qPrintable(f.prompter.messages[0].text));
+    QVERIFY(f.prompter.messages[0].text.endsWith(QStringLiteral("The existing file has not been changed.")));
+    QCOMPARE(ReadDataFile(current).contents.image.at(100), uint8_t(0x11));
+    QCOMPARE(ReadDataFile(other).contents.image.at(100), uint8_t(0x22));
+    QCOMPARE(f.state.currentFilePath, current);
+    QCOMPARE(f.state.fileTitle, QStringLiteral("current.rdat"));
+    QCOMPARE(f.state.image.at(100), uint8_t(0x33));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
 }
 
 void TestFileCommands::newKeepsPathAndTitle()
