@@ -1,10 +1,10 @@
 #include "platform/Language.h"
 #include "storage/DurableFile.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,29 +53,6 @@ struct FaultAt
     ~FaultAt() { DurableWriteTesting::setFaultHook({}); }
 };
 
-// A small tmpfs of its own, so that the disk can really be filled.
-struct SmallDisk
-{
-    explicit SmallDisk(const QString &folder) : path(folder)
-    {
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                               QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                               QStringLiteral("tmpfs"), folder});
-        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
-                  && mount.exitCode() == 0;
-        if (!mounted)
-            error = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed() + mount.errorString();
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {path});
-    }
-    QString path;
-    bool mounted = false;
-    QString error;
-};
 } // namespace
 
 class TestDurableFile : public QObject
@@ -239,13 +216,8 @@ void TestDurableFile::fullDisk()
     const QString path = folder + QStringLiteral("/radio.rdat");
     const QByteArray old = someBytes(1057, 7);
     QVERIFY(WriteFileDurably(path, old).ok);
-    {
-        QFile filler(folder + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(512, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-    }
+    FillDisk(folder);
+    QVERIFY(QFileInfo(folder + QStringLiteral("/filler")).size() > 0);
     const QStringList before = entries(folder);
 
     const WriteResult result = WriteFileDurably(path, someBytes(1057, 8));

@@ -5,12 +5,14 @@
 #include "storage/DataFile.h"
 #include "storage/DurableFile.h"
 #include "storage/FileCommands.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace zr515;
 
@@ -64,6 +66,7 @@ private slots:
     void saveAsOffersEmptyName();
     void failedSaveReports_data();
     void failedSaveReports();
+    void saveOnFullDisk();
     void faultKeepsFileAndName_data();
     void faultKeepsFileAndName();
     void newKeepsPathAndTitle();
@@ -249,6 +252,45 @@ void TestFileCommands::failedSaveReports()
     QVERIFY(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file")));
     QVERIFY(f.state.currentFilePath.isEmpty());
     QCOMPARE(f.state.fileTitle, QStringLiteral("new.rdat"));
+}
+
+void TestFileCommands::saveOnFullDisk()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system to fill needs root");
+    const QString folder = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    SmallDisk disk(folder);
+    if (!disk.mounted)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small file system here: ") + disk.error));
+
+    const QString file = folder + QStringLiteral("/radio.rdat");
+    const QByteArray old = vhfDataFile(0x44);
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(old), qint64(1057));
+    }
+    FileCommandsFixture f(m_defaultPath);
+    f.dialogs.paths = {file};
+    f.prompter.answers = {PromptAnswer::Ok};
+    QVERIFY(f.commands.open());
+    f.prompter.messages.clear();
+    FillDisk(folder);
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+    f.state.image.set(100, 0x45);
+    QVERIFY(!f.commands.save());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
+    QVERIFY2(f.prompter.messages[0].text.contains(file) && f.prompter.messages[0].text.contains(QStringLiteral("the disk is full")),
+             qPrintable(f.prompter.messages[0].text));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(f.state.currentFilePath, file);
+    QCOMPARE(f.state.fileTitle, QStringLiteral("radio.rdat"));
 }
 
 void TestFileCommands::faultKeepsFileAndName_data()
