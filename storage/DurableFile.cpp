@@ -47,10 +47,12 @@ WriteResult failure(const QString &path, WriteStep step, int systemError, bool o
     WriteResult result;
     result.failedStep = step;
     result.systemError = systemError;
-    const QString stepText = DurableFileTexts::stepText(step, systemError == DurableWriteTesting::CorruptReadBack);
-    result.reason = systemError == DurableWriteTesting::CorruptReadBack
-                        ? stepText
-                        : DurableFileTexts::tr("%1: %2").arg(stepText, DurableFileTexts::causeText(systemError));
+    const QString stepText =
+        DurableFileTexts::stepText(step, systemError == DurableWriteTesting::CorruptReadBack);
+    result.reason =
+        systemError == DurableWriteTesting::CorruptReadBack
+            ? stepText
+            : DurableFileTexts::tr("%1: %2").arg(stepText, DurableFileTexts::causeText(systemError));
     result.message = DurableFileTexts::message(path, result.reason, oldFileKept);
     return result;
 }
@@ -123,7 +125,10 @@ namespace {
 class TemporaryFile
 {
 public:
-    explicit TemporaryFile(const QString &target) : m_target(target) {}
+    explicit TemporaryFile(const QString &target)
+        : m_target(target)
+    {
+    }
     ~TemporaryFile() { discard(); }
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
@@ -135,8 +140,8 @@ public:
         for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
             const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
             const QFileInfo target(m_target);
-            m_path = QFile::encodeName(target.dir().filePath(QLatin1Char('.') + target.fileName()
-                                                             + QStringLiteral(".tmp-") + suffix));
+            m_path = QFile::encodeName(target.dir().filePath(QLatin1Char('.') + target.fileName() +
+                                                             QStringLiteral(".tmp-") + suffix));
             m_fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             error = m_fd < 0 ? errno : 0;
         }
@@ -186,7 +191,7 @@ int readAll(const QByteArray &path, qint64 expected, QByteArray &bytes)
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    bytes.resize(expected + 1);  // one more shows a file longer than the data
+    bytes.resize(expected + 1); // one more shows a file longer than the data
     qint64 done = 0;
     int error = 0;
     while (done < bytes.size()) {
@@ -221,7 +226,9 @@ void syncFolder(const QString &target)
 WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
 {
     const QString target = resolveTarget(path);
-    struct stat old {};
+    struct stat old
+    {
+    };
     const bool oldExists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     if (oldExists && !S_ISREG(old.st_mode))
         return failure(path, WriteStep::Create, S_ISDIR(old.st_mode) ? EISDIR : NotRegularFile, true);
@@ -234,7 +241,7 @@ WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
     if (error)
         return fail(WriteStep::Create, error);
     if (oldExists)
-        (void)::fchmod(temp.fd(), old.st_mode & 07777);  // keep the file's permissions
+        (void)::fchmod(temp.fd(), old.st_mode & 07777); // keep the file's permissions
 
     error = injectedFault(WriteStep::Write);
     if (error) {

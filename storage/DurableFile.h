@@ -17,9 +17,9 @@ struct WriteResult
 {
     bool ok = false;
     WriteStep failedStep = WriteStep::Create;
-    int systemError = 0;  // errno of the failed call; 0 when the data read back differed
-    QString reason;       // why it failed, in the user's language
-    QString message;      // names the file and the reason, ready for a message box
+    int systemError = 0; // errno of the failed call; 0 when the data read back differed
+    QString reason;      // why it failed, in the user's language
+    QString message;     // names the file and the reason, ready for a message box
     explicit operator bool() const { return ok; }
 };
 

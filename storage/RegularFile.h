@@ -19,7 +19,7 @@ struct RegularFileRead
     bool ok = false;
     FileKind kind = FileKind::Missing;
     QByteArray bytes;
-    QString reason;  // why it could not be read, in the user's language
+    QString reason; // why it could not be read, in the user's language
 };
 
 // Reads at most maxBytes from the start of a regular file. Anything else is

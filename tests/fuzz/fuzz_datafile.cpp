@@ -35,7 +35,8 @@ void checkTone(ToneWord word)
 
 bool isBcd(const FrequencyBcd &bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](uint8_t b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; });
 }
 
 // A valid frequency in proper BCD re-encodes to the same bytes. Other bytes
@@ -82,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QByteArray encoded = EncodeDataFile(result.contents.image, result.contents.software);
     check(encoded.size() == DataFileFormat::FileSize, "a saved file has 1057 bytes");
-    check(encoded.mid(DataFileFormat::HeaderSize)
-              == bytes.mid(DataFileFormat::HeaderSize, DataFileFormat::FileSize - DataFileFormat::HeaderSize),
+    check(encoded.mid(DataFileFormat::HeaderSize) ==
+              bytes.mid(DataFileFormat::HeaderSize, DataFileFormat::FileSize - DataFileFormat::HeaderSize),
           "image and software block are saved as loaded");
     const DataFileResult again = ParseDataFile(encoded);
-    check(again.status == DataFileStatus::Ok && again.contents.image == result.contents.image
-              && again.contents.software == result.contents.software,
+    check(again.status == DataFileStatus::Ok && again.contents.image == result.contents.image &&
+              again.contents.software == result.contents.software,
           "a saved file loads as it was");
 
     // What Open does with a loaded file; loading the passwords and saving

@@ -27,7 +27,11 @@ void check(bool condition, const char *what)
 class Input
 {
 public:
-    Input(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    Input(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    {
+    }
     bool atEnd() const { return m_at >= m_size; }
     uint8_t byte() { return atEnd() ? 0 : m_data[m_at++]; }
     QByteArray bytes(size_t count)
@@ -93,7 +97,10 @@ private:
 class RandomUser : public Prompter
 {
 public:
-    explicit RandomUser(Input &input) : m_input(input) {}
+    explicit RandomUser(Input &input)
+        : m_input(input)
+    {
+    }
     PromptAnswer ask(PromptIcon, PromptButtons buttons, const QString &, const QString &) override
     {
         // A user who keeps pressing Retry is let go after a while.

@@ -48,7 +48,7 @@ FloodFigures flood(const Pty &pty, const SerialPort &port)
             figures.sent += n;
         QCoreApplication::processEvents();
         figures.mostHeld = std::max(figures.mostHeld, port.bufferedBytes());
-        pty.read();  // whatever the program answers is of no interest here
+        pty.read(); // whatever the program answers is of no interest here
     }
     return figures;
 }
@@ -118,7 +118,7 @@ void TestFlood::floodAfterCancelledTransfer()
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Check connection!Retry or cancel?")});
-    QVERIFY(port.isOpen());  // the port stays open after Cancel
+    QVERIFY(port.isOpen()); // the port stays open after Cancel
 
     const FloodFigures figures = flood(pty, port);
     QVERIFY2(figures.sent >= ThroughAtLeast, qPrintable(QString::number(figures.sent)));

@@ -111,7 +111,9 @@ void TestDurableFile::keepsPermissionsAndLinks()
     QVERIFY(WriteFileDurably(link, data).ok);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(contents(m_path), data);
-    struct stat info {};
+    struct stat info
+    {
+    };
     QVERIFY(::stat(QFile::encodeName(m_path).constData(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
@@ -131,13 +133,16 @@ void TestDurableFile::failureAtEachStep_data()
     };
     row("create", WriteStep::Create, EACCES,
         QStringLiteral("A temporary file could not be created beside it: access is denied."));
-    row("write", WriteStep::Write, ENOSPC, QStringLiteral("The data could not be written: the disk is full."));
+    row("write", WriteStep::Write, ENOSPC,
+        QStringLiteral("The data could not be written: the disk is full."));
     row("sync", WriteStep::Sync, EIO,
-        QStringLiteral("The data could not be stored on the disk: the device reported an input/output error."));
+        QStringLiteral(
+            "The data could not be stored on the disk: the device reported an input/output error."));
     row("close", WriteStep::Close, EDQUOT,
         QStringLiteral("The file could not be completed: the disk quota is used up."));
     row("read back", WriteStep::ReadBack, EIO,
-        QStringLiteral("The written data could not be read back: the device reported an input/output error."));
+        QStringLiteral(
+            "The written data could not be read back: the device reported an input/output error."));
     row("read back differs", WriteStep::ReadBack, DurableWriteTesting::CorruptReadBack,
         QStringLiteral("The data read back differs from the data written."));
     row("replace", WriteStep::Replace, EROFS,
@@ -164,13 +169,14 @@ void TestDurableFile::failureAtEachStep()
     QVERIFY(!result.ok);
     QCOMPARE(int(result.failedStep), step);
     QCOMPARE(result.systemError, error);
-    QCOMPARE(entries(m_dir->path()), before);  // no temporary file left
+    QCOMPARE(entries(m_dir->path()), before); // no temporary file left
     if (oldFile)
         QCOMPARE(contents(m_path), old);
     else
         QVERIFY(!QFileInfo::exists(m_path));
 
-    QString expected = QStringLiteral("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(m_path), reason);
+    QString expected =
+        QStringLiteral("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(m_path), reason);
     if (oldFile)
         expected += QStringLiteral("\nThe existing file has not been changed.");
     QCOMPARE(result.message, expected);
@@ -180,8 +186,10 @@ void TestDurableFile::refusesWhatIsNotAFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("named pipe") << "pipe" << "it is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("named pipe") << "pipe"
+                                << "it is not a regular file";
 }
 
 void TestDurableFile::refusesWhatIsNotAFile()

@@ -12,7 +12,9 @@
 #include <QTest>
 
 #include <cerrno>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 using namespace zr515;
 
@@ -256,6 +258,9 @@ void TestFileCommands::failedSaveReports()
 
 void TestFileCommands::saveOnFullDisk()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the full disk is a small tmpfs, mounted on Unix only");
+#else
     if (::geteuid() != 0)
         QSKIP("mounting a small file system to fill needs root");
     const QString folder = path(QStringLiteral("small"));
@@ -291,6 +296,7 @@ void TestFileCommands::saveOnFullDisk()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
     QCOMPARE(f.state.currentFilePath, file);
     QCOMPARE(f.state.fileTitle, QStringLiteral("radio.rdat"));
+#endif
 }
 
 void TestFileCommands::faultKeepsFileAndName_data()

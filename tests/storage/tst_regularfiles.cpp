@@ -32,10 +32,12 @@ constexpr qint64 PromptlyMs = 2000;
 class PipeWatchdog
 {
 public:
-    explicit PipeWatchdog(const QString &pipe) : m_pipe(QFile::encodeName(pipe))
+    explicit PipeWatchdog(const QString &pipe)
+        : m_pipe(QFile::encodeName(pipe))
     {
         m_thread = std::thread([this] {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PromptlyMs + 1000);
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(PromptlyMs + 1000);
             while (!m_stop && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(10ms);
             while (!m_stop) {
@@ -67,7 +69,7 @@ bool makeSpecial(const QString &kind, const QString &path)
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path);
-    if (kind == QLatin1String("device"))  // endless zeros: never a short read
+    if (kind == QLatin1String("device")) // endless zeros: never a short read
         return QFile::link(QStringLiteral("/dev/zero"), path);
     return false;
 }
@@ -76,9 +78,12 @@ void addSpecialRows()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "pipe" << "It is a named pipe, not a file.";
-    QTest::newRow("folder") << "folder" << "It is a folder, not a file.";
-    QTest::newRow("device") << "device" << "It is a device, not a file.";
+    QTest::newRow("named pipe") << "pipe"
+                                << "It is a named pipe, not a file.";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file.";
+    QTest::newRow("device") << "device"
+                            << "It is a device, not a file.";
 }
 
 QByteArray dataFile(uint8_t marker)
@@ -121,7 +126,8 @@ void TestRegularFiles::initTestCase()
 void TestRegularFiles::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_dir->filePath(QStringLiteral("config")));
 }
 
 void TestRegularFiles::dataFileRefused()
@@ -148,8 +154,10 @@ void TestRegularFiles::dataFileRefused()
     QVERIFY(!commands.open());
     QVERIFY2(timer.elapsed() < PromptlyMs, qPrintable(QString::number(timer.elapsed())));
 
-    const QString expected = QStringLiteral("Cannot read the file %1:\n%2").arg(QDir::toNativeSeparators(path), reason);
-    QCOMPARE(prompter.texts(), (QStringList{expected, QStringLiteral("Do you want to cover current data?"), expected}));
+    const QString expected =
+        QStringLiteral("Cannot read the file %1:\n%2").arg(QDir::toNativeSeparators(path), reason);
+    QCOMPARE(prompter.texts(),
+             (QStringList{expected, QStringLiteral("Do you want to cover current data?"), expected}));
     QCOMPARE(prompter.messages[0].icon, PromptIcon::Error);
     QVERIFY(state.image == before);
     QVERIFY(state.currentFilePath.isEmpty());
@@ -247,8 +255,8 @@ void TestRegularFiles::chineseRefusal()
     FileCommands commands(state, dialogs, prompter, {}, m_defaultPath);
     QVERIFY(!commands.openPath(path));
     InstallLanguage(true);
-    QCOMPARE(prompter.texts(),
-             QStringList{QStringLiteral("无法读取文件 %1：\n它是命名管道，不是文件。").arg(QDir::toNativeSeparators(path))});
+    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("无法读取文件 %1：\n它是命名管道，不是文件。")
+                                               .arg(QDir::toNativeSeparators(path))});
 }
 
 QTEST_GUILESS_MAIN(TestRegularFiles)

@@ -10,14 +10,15 @@ namespace zr515 {
 // A small tmpfs of its own, so that the disk can really be filled.
 struct SmallDisk
 {
-    explicit SmallDisk(const QString &folder) : path(folder)
+    explicit SmallDisk(const QString &folder)
+        : path(folder)
     {
         QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                               QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                               QStringLiteral("tmpfs"), folder});
-        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
-                  && mount.exitCode() == 0;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder});
+        mounted = mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit &&
+                  mount.exitCode() == 0;
         if (!mounted)
             error = mount.error() == QProcess::UnknownError
                         ? QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()
