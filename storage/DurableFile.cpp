@@ -226,9 +226,7 @@ void syncFolder(const QString &target)
 WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
 {
     const QString target = resolveTarget(path);
-    struct stat old
-    {
-    };
+    struct stat old = {};
     const bool oldExists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     if (oldExists && !S_ISREG(old.st_mode))
         return failure(path, WriteStep::Create, S_ISDIR(old.st_mode) ? EISDIR : NotRegularFile, true);

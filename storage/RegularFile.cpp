@@ -53,9 +53,7 @@ FileKind kindOf(mode_t mode)
 
 FileKind KindOfFile(const QString &path)
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return FileKind::Missing;
     return kindOf(info.st_mode);
@@ -80,9 +78,7 @@ RegularFileRead ReadRegularFile(const QString &path, qint64 maxBytes)
         result.reason = qt_error_string(errno);
         return result;
     }
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result.kind = S_ISREG(info.st_mode) ? FileKind::Other : kindOf(info.st_mode);
         result.reason = RegularFileTexts::notRegular(result.kind);
