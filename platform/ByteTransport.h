@@ -9,7 +9,8 @@ namespace zr515 {
 // The narrow byte pipe the programming protocol talks through: a serial port
 // in the program, a scripted radio in tests. Replies are reported whole: once
 // at least receiveThreshold() bytes wait, all waiting bytes come in one
-// received() signal. A threshold of 0 reports nothing.
+// received() signal. A threshold of 0 reports nothing: nobody awaits a
+// reply then, and what arrives may be dropped.
 class ByteTransport : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@ namespace zr515 {
 
 SerialPort::SerialPort(QObject *parent) : ByteTransport(parent)
 {
+    m_port.setReadBufferSize(MaxBuffered);
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::deliverIfEnough);
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::onError);
 }
@@ -89,7 +90,15 @@ void SerialPort::discardInput()
 
 void SerialPort::deliverIfEnough()
 {
-    if (m_threshold <= 0 || !m_port.isOpen() || m_port.bytesAvailable() < m_threshold)
+    if (!m_port.isOpen())
+        return;
+    if (m_threshold <= 0) {
+        // Nobody waits for these bytes: a transfer has ended or was
+        // cancelled, or none has begun. Reading them lets more come in.
+        m_port.skip(m_port.bytesAvailable());
+        return;
+    }
+    if (m_port.bytesAvailable() < m_threshold)
         return;
     emit received(m_port.readAll());
 }

@@ -1,9 +1,11 @@
 #include "storage/DataFile.h"
 
+#include "storage/DurableFile.h"
+#include "storage/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -24,17 +26,20 @@ QByteArray DataFileFormat::header()
 
 DataFileResult ReadDataFile(const QString &path)
 {
+    const RegularFileRead file = ReadRegularFile(path, DataFileFormat::FileSize);
+    if (!file.ok) {
+        DataFileResult result;
+        const bool special = file.kind != FileKind::Regular && file.kind != FileKind::Missing;
+        result.status = special ? DataFileStatus::NotRegularFile : DataFileStatus::CannotRead;
+        result.errorString = file.reason;
+        return result;
+    }
+    return ParseDataFile(file.bytes);
+}
+
+DataFileResult ParseDataFile(const QByteArray &bytes)
+{
     DataFileResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.errorString = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.read(DataFileFormat::FileSize);
-    if (file.error() != QFileDevice::NoError) {
-        result.errorString = file.errorString();
-        return result;
-    }
     if (!bytes.startsWith(DataFileFormat::header().left(DataFileFormat::CheckedHeaderSize))
         || bytes.size() < DataFileFormat::FileSize) {
         result.status = DataFileStatus::NotDataFile;
@@ -45,23 +50,18 @@ DataFileResult ReadDataFile(const QString &path)
     return result;
 }
 
-QString WriteDataFile(const QString &path, const RadioImage &image, const SoftwareData &software)
+QByteArray EncodeDataFile(const RadioImage &image, const SoftwareData &software)
 {
     QByteArray bytes = DataFileFormat::header();
     bytes.append(reinterpret_cast<const char *>(image.data()), ImageMap::Size);
     bytes.append(reinterpret_cast<const char *>(software.data()), SoftwareMap::Size);
+    return bytes;
+}
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+QString WriteDataFile(const QString &path, const RadioImage &image, const SoftwareData &software)
+{
+    const WriteResult result = WriteFileDurably(path, EncodeDataFile(image, software));
+    return result.ok ? QString() : result.message;
 }
 
 DataFileContents BuiltInDefaultData()
@@ -80,10 +80,8 @@ DataFileContents BuiltInDefaultData()
 
 DataFileContents LoadDefaultData(const QString &path, bool *usedBuiltIn)
 {
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(DataFileFormat::DefaultFileSize);
+    // A pipe or device in its place is ignored rather than waited for.
+    const QByteArray bytes = ReadRegularFile(path, DataFileFormat::DefaultFileSize).bytes;
     const bool fallback = bytes.size() < DataFileFormat::DefaultFileSize;
     if (usedBuiltIn)
         *usedBuiltIn = fallback;

@@ -23,31 +23,39 @@ struct DataFileContents
 
 enum class DataFileStatus {
     Ok,
-    CannotRead,  // missing, unreadable
-    NotDataFile, // wrong header or shorter than a whole data file
+    CannotRead,     // missing, unreadable
+    NotDataFile,    // wrong header or shorter than a whole data file
+    NotRegularFile, // a folder, pipe, device or socket: never opened
 };
 
 struct DataFileResult
 {
     DataFileStatus status = DataFileStatus::CannotRead;
     DataFileContents contents;
-    QString errorString;  // the system's reason when the file could not be read
+    QString errorString;  // why the file could not be read
 };
 
 // Reads a .rdat file: the header's first six bytes must be "ZR515 " and the
-// file must hold all 1057 bytes; a longer file loads its first 1057.
+// file must hold all 1057 bytes; a longer file loads its first 1057. Only a
+// regular file is opened.
 DataFileResult ReadDataFile(const QString &path);
+// The same rules applied to bytes already in memory.
+DataFileResult ParseDataFile(const QByteArray &bytes);
 
-// Writes header, image and software block atomically: either the whole
-// 1057-byte file replaces the old one, or the old file stays as it was.
-// Returns an empty string on success, else the system's reason.
+// The 1057 bytes of a data file: header, image, software block.
+QByteArray EncodeDataFile(const RadioImage &image, const SoftwareData &software);
+
+// Writes a data file durably (WriteFileDurably): either the whole 1057-byte
+// file replaces the old one, or the old file stays as it was. Returns an
+// empty string on success, else a message naming the file and the reason.
 QString WriteDataFile(const QString &path, const RadioImage &image, const SoftwareData &software);
 
 // The blank configuration compiled into the program (the shipped Init.dat).
 DataFileContents BuiltInDefaultData();
 
-// Reads the default data file; when it is missing or shorter than 1041 bytes
-// the built-in blank configuration is used, so the program always starts.
+// Reads the default data file; when it is missing, not a regular file or
+// shorter than 1041 bytes the built-in blank configuration is used, so the
+// program always starts.
 DataFileContents LoadDefaultData(const QString &path, bool *usedBuiltIn = nullptr);
 
 // Where the default data file lives: beside the executable.

@@ -79,6 +79,7 @@ bool FileCommands::loadFile(const QString &path, const QString &documentPath)
     const DataFileResult result = ReadDataFile(path);
     switch (result.status) {
     case DataFileStatus::CannotRead:
+    case DataFileStatus::NotRegularFile:
         m_prompter.inform(PromptIcon::Error, AppTitle(),
                           tr("Cannot read the file %1:\n%2")
                               .arg(QDir::toNativeSeparators(path), result.errorString));
@@ -100,8 +101,7 @@ bool FileCommands::writeTo(const QString &path)
         m_document.markSaved();
         return true;
     }
-    m_prompter.inform(PromptIcon::Error, AppTitle(),
-                      tr("Cannot save the file %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
+    m_prompter.inform(PromptIcon::Error, AppTitle(), failure);
     return false;
 }
 

@@ -1411,4 +1411,108 @@
         <translation>扫描</translation>
     </message>
 </context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>A temporary file could not be created beside it</source>
+        <translation>无法在同一文件夹中创建临时文件</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>无法写入数据</translation>
+    </message>
+    <message>
+        <source>The data could not be stored on the disk</source>
+        <translation>无法将数据存入磁盘</translation>
+    </message>
+    <message>
+        <source>The file could not be completed</source>
+        <translation>无法完成文件</translation>
+    </message>
+    <message>
+        <source>The data read back differs from the data written</source>
+        <translation>读回的数据与写入的数据不一致</translation>
+    </message>
+    <message>
+        <source>The written data could not be read back</source>
+        <translation>无法读回已写入的数据</translation>
+    </message>
+    <message>
+        <source>The old file could not be replaced</source>
+        <translation>无法替换原有文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>拒绝访问</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>设备报告输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Cannot save the file %1:
+%2.</source>
+        <translation>无法保存文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>The existing file has not been changed.</source>
+        <translation>原有文件未被改动。</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>它是文件夹，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>它是命名管道，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>它是设备，不是文件。</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>它是套接字，不是文件。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是普通文件。</translation>
+    </message>
+</context>
 </TS>

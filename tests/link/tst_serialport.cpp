@@ -1,45 +1,10 @@
 #include "platform/SerialPort.h"
+#include "tests/support/Pty.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
-
 using namespace zr515;
-
-namespace {
-// A pseudo-terminal whose master end the test holds as "the radio".
-struct Pty
-{
-    Pty()
-    {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0)
-            fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            path = QString::fromLocal8Bit(ptsname(master));
-    }
-    ~Pty() { hangUp(); }
-    void write(const QByteArray &bytes) const { QCOMPARE(::write(master, bytes.constData(), bytes.size()), bytes.size()); }
-    QByteArray read() const
-    {
-        char buffer[256];
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
-    }
-    void hangUp()
-    {
-        if (master >= 0)
-            ::close(master);
-        master = -1;
-    }
-    int master = -1;
-    QString path;
-};
-} // namespace
 
 class TestSerialPort : public QObject
 {

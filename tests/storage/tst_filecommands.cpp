@@ -3,11 +3,18 @@
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedPrompter.h"
 #include "storage/DataFile.h"
+#include "storage/DurableFile.h"
 #include "storage/FileCommands.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace zr515;
 
@@ -72,6 +79,9 @@ private slots:
     void saveAsOffersEmptyName();
     void failedSaveReports_data();
     void failedSaveReports();
+    void saveOnFullDisk();
+    void faultKeepsFileAndName_data();
+    void faultKeepsFileAndName();
     void newKeepsPathAndTitle();
     void chineseMessages();
 
@@ -267,6 +277,98 @@ void TestFileCommands::failedSaveReports()
     QVERIFY(f.doc.filePath().isEmpty());
     QCOMPARE(f.doc.fileTitle(), QStringLiteral("new.rdat"));
     QVERIFY(f.doc.isModified());  // nothing was saved
+}
+
+void TestFileCommands::saveOnFullDisk()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the full disk is a small tmpfs, mounted on Unix only");
+#else
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system to fill needs root");
+    const QString folder = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    SmallDisk disk(folder);
+    if (!disk.mounted)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small file system here: ") + disk.error));
+
+    const QString file = folder + QStringLiteral("/radio.rdat");
+    const QByteArray old = vhfDataFile(0x44);
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(old), qint64(1057));
+    }
+    FileCommandsFixture f(m_defaultPath);
+    f.dialogs.paths = {file};
+    f.prompter.answers = {PromptAnswer::Ok};
+    QVERIFY(f.commands.open());
+    f.prompter.messages.clear();
+    FillDisk(folder);
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+    f.state.image.set(100, 0x45);
+    QVERIFY(!f.commands.save());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
+    QVERIFY2(f.prompter.messages[0].text.contains(file) && f.prompter.messages[0].text.contains(QStringLiteral("the disk is full")),
+             qPrintable(f.prompter.messages[0].text));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(f.state.currentFilePath, file);
+    QCOMPARE(f.state.fileTitle, QStringLiteral("radio.rdat"));
+#endif
+}
+
+void TestFileCommands::faultKeepsFileAndName_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<int>("step");
+    const std::pair<const char *, WriteStep> steps[] = {
+        {"create", WriteStep::Create}, {"write", WriteStep::Write},       {"sync", WriteStep::Sync},
+        {"close", WriteStep::Close},   {"read back", WriteStep::ReadBack}, {"replace", WriteStep::Replace}};
+    for (const auto &[name, step] : steps) {
+        QTest::newRow((QByteArray("Save, ") + name).constData()) << false << int(step);
+        QTest::newRow((QByteArray("Save As, ") + name).constData()) << true << int(step);
+    }
+}
+
+void TestFileCommands::faultKeepsFileAndName()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(int, step);
+    const QString current = path(QStringLiteral("current.rdat"));
+    const QString other = path(QStringLiteral("other.rdat"));
+    write(QStringLiteral("current.rdat"), vhfDataFile(0x11));
+    write(QStringLiteral("other.rdat"), vhfDataFile(0x22));
+
+    FileCommandsFixture f(m_defaultPath);
+    f.dialogs.paths = {current};
+    f.prompter.answers = {PromptAnswer::Ok};
+    QVERIFY(f.commands.open());
+    f.prompter.messages.clear();
+    f.state.image.set(100, 0x33);
+    f.dialogs.paths = {other};
+
+    DurableWriteTesting::setFaultHook([=](WriteStep now) { return int(now) == step ? EIO : 0; });
+    const bool saved = saveAs ? f.commands.saveAs() : f.commands.save();
+    DurableWriteTesting::setFaultHook({});
+
+    QVERIFY(!saved);
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
+    const QString target = saveAs ? other : current;
+    QVERIFY2(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file ") + target),
+             qPrintable(f.prompter.messages[0].text));
+    QVERIFY(f.prompter.messages[0].text.endsWith(QStringLiteral("The existing file has not been changed.")));
+    QCOMPARE(ReadDataFile(current).contents.image.at(100), uint8_t(0x11));
+    QCOMPARE(ReadDataFile(other).contents.image.at(100), uint8_t(0x22));
+    QCOMPARE(f.state.currentFilePath, current);
+    QCOMPARE(f.state.fileTitle, QStringLiteral("current.rdat"));
+    QCOMPARE(f.state.image.at(100), uint8_t(0x33));
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
 }
 
 void TestFileCommands::newKeepsPathAndTitle()

@@ -60,8 +60,7 @@ public:
             return;
         const QString error = WriteDataFile(m_options.savePath, RadioImage(m_core.memory()), m_software);
         if (!error.isEmpty())
-            std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(m_options.savePath),
-                         qPrintable(error));
+            std::fprintf(stderr, "%s\n", qPrintable(error));  // names the file and the reason
     }
 
     // Serves the line until a signal or a hang-up.
