@@ -333,7 +333,8 @@ void TestChannelEdit::settings_data()
     QTest::newRow("encode 254.1") << 2 << "ComboEncode" << "254.1" << EncodeToneLow << QByteArray("ed 09");
     QTest::newRow("power low") << 1 << "ComboTxPower" << "Low" << OptionB << QByteArray("10");
     QTest::newRow("spacing narrow") << 1 << "ComboSpace" << "12.5K(Narrow)" << OptionB << QByteArray("20");
-    QTest::newRow("spacing wide keeps scramble") << 2 << "ComboSpace" << "25K(Wide)" << OptionB << QByteArray("90");
+    QTest::newRow("spacing wide keeps scramble")
+        << 2 << "ComboSpace" << "25K(Wide)" << OptionB << QByteArray("90");
     QTest::newRow("busy QT/DQT") << 1 << "ComboBusyLock" << "QT/DQT" << OptionA << QByteArray("10");
     QTest::newRow("busy none") << 2 << "ComboBusyLock" << "None" << OptionA << QByteArray("00");
     QTest::newRow("scramble type 8") << 1 << "ComboScrambleType" << "8" << OptionC << QByteArray("ff");
