@@ -3,6 +3,7 @@
 #include "editors/FormChannelInformation.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
 #include "platform/Language.h"
 #include "tests/support/ChannelFixture.h"
 #include "tests/support/FakeEditorHost.h"
@@ -36,9 +37,12 @@ struct Edit
     {
         InstallLanguage(english);
         state.isEnglish = english;
-        state.image = fixture::channelImage();
+        fixture::load(host.doc, fixture::channelImage());
         state.selectedRow = row;
     }
+
+    const RadioImage &image() const { return host.doc.image(); }
+    int steps() { return host.doc.undoStack().count(); }
 
     FormChannelEdit &open()
     {
@@ -213,7 +217,7 @@ void TestChannelEdit::showsChannel()
     QCOMPARE(edit.combo("ComboDecode")->count(), 283);
     QCOMPARE(edit.combo("ComboScrambleType")->count(), 8);
     QVERIFY(edit.text("TextTxFreq")->isEnabled());
-    QVERIFY(!edit.state.channelDataChanged);
+    QCOMPARE(edit.steps(), 0);  // showing a channel changes nothing
 }
 
 void TestChannelEdit::emptyChannel()
@@ -228,27 +232,27 @@ void TestChannelEdit::emptyChannel()
                              "ComboBusyLock", "ComboScrambleType", "CheckScanAdd", "CheckScramble"})
         QVERIFY2(!edit.control(name)->isEnabled(), name);
     QCOMPARE(edit.combo("ComboTxPower")->count(), 0);
-    QVERIFY(!GetScanAdd(edit.state.image, 4));
+    QVERIFY(!GetScanAdd(edit.image(), 4));
 }
 
 void TestChannelEdit::newChannel()
 {
     Edit edit(4);
     edit.open();
-    const RadioImage before = edit.state.image;
+    const RadioImage before = edit.image();
     edit.commitText("TextRxFreq", "438.5");
 
-    QCOMPARE(hex(bytesAt(edit.state.image, 4, ChannelField::Rx, 4)), QByteArray("00 00 85 43"));
-    QCOMPARE(hex(bytesAt(edit.state.image, 4, ChannelField::Tx, 4)), QByteArray("00 00 85 43"));
-    QCOMPARE(hex(bytesAt(edit.state.image, 4, ChannelField::DecodeToneLow, 8)),
+    QCOMPARE(hex(bytesAt(edit.image(), 4, ChannelField::Rx, 4)), QByteArray("00 00 85 43"));
+    QCOMPARE(hex(bytesAt(edit.image(), 4, ChannelField::Tx, 4)), QByteArray("00 00 85 43"));
+    QCOMPARE(hex(bytesAt(edit.image(), 4, ChannelField::DecodeToneLow, 8)),
              QByteArray("ff ff ff ff 00 b0 ff f8"));
-    QVERIFY(GetScanAdd(edit.state.image, 3));
-    QVERIFY(edit.state.channelDataChanged);
+    QVERIFY(GetScanAdd(edit.image(), 3));
+    QCOMPARE(edit.steps(), 1);
     QCOMPARE(edit.shown(), split("4|438.50000|438.50000|None|None|High|25K(Wide)|None|1|on|on"));
     for (const char *name : {"TextTxFreq", "ComboDecode", "ComboEncode", "ComboTxPower", "CheckScramble"})
         QVERIFY2(edit.control(name)->isEnabled(), name);
     for (int channel : {1, 2, 3, 5, 16})
-        QCOMPARE(recordBytes(edit.state.image, channel), recordBytes(before, channel));
+        QCOMPARE(recordBytes(edit.image(), channel), recordBytes(before, channel));
     QVERIFY(edit.host.scriptedPrompter.messages.isEmpty());
 }
 
@@ -295,14 +299,14 @@ void TestChannelEdit::frequencyCommit()
     QCOMPARE(edit.text("TextRxFreq")->text(), rx);
     QCOMPARE(edit.text("TextTxFreq")->text(), tx);
     QCOMPARE(edit.combo("ComboEncode")->currentText(), encode);
-    QVERIFY(edit.state.channelDataChanged);
+    QCOMPARE(edit.steps(), 1);
     // What is shown is what is stored.
-    const DecodedFrequency stored = DecodeRx(edit.state.image, row - 1);
+    const DecodedFrequency stored = DecodeRx(edit.image(), row - 1);
     QCOMPARE(stored.valid ? stored.text : QString(), rx);
     if (typed.isEmpty() && box == "TextRxFreq")
-        QCOMPARE(recordBytes(edit.state.image, row), QByteArray(16, char(0xFF)));
+        QCOMPARE(recordBytes(edit.image(), row), QByteArray(16, char(0xFF)));
     if (tx.isEmpty())
-        QCOMPARE(hex(bytesAt(edit.state.image, row, ChannelField::EncodeToneLow, 2)), QByteArray("ff ff"));
+        QCOMPARE(hex(bytesAt(edit.image(), row, ChannelField::EncodeToneLow, 2)), QByteArray("ff ff"));
 
     const auto &messages = edit.host.scriptedPrompter.messages;
     QCOMPARE(messages.size(), warning.isEmpty() ? 0 : 1);
@@ -321,22 +325,21 @@ void TestChannelEdit::settings_data()
     QTest::addColumn<QString>("entry");  // list entry to pick, or "toggle" for a check box
     QTest::addColumn<int>("field");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("reported");
 
     using namespace ChannelField;
-    QTest::newRow("decode D017I") << 1 << "ComboDecode" << "D017I" << DecodeToneLow << QByteArray("0f a0") << true;
-    QTest::newRow("decode D017N") << 1 << "ComboDecode" << "D017N" << DecodeToneLow << QByteArray("0f 20") << true;
-    QTest::newRow("encode None") << 1 << "ComboEncode" << "None" << EncodeToneLow << QByteArray("ff ff") << true;
-    QTest::newRow("encode 254.1") << 2 << "ComboEncode" << "254.1" << EncodeToneLow << QByteArray("ed 09") << true;
-    QTest::newRow("power low") << 1 << "ComboTxPower" << "Low" << OptionB << QByteArray("10") << true;
-    QTest::newRow("spacing narrow") << 1 << "ComboSpace" << "12.5K(Narrow)" << OptionB << QByteArray("20") << true;
-    QTest::newRow("spacing wide keeps scramble") << 2 << "ComboSpace" << "25K(Wide)" << OptionB << QByteArray("90")
-                                                 << true;
-    QTest::newRow("busy QT/DQT") << 1 << "ComboBusyLock" << "QT/DQT" << OptionA << QByteArray("10") << false;
-    QTest::newRow("busy none") << 2 << "ComboBusyLock" << "None" << OptionA << QByteArray("00") << false;
-    QTest::newRow("scramble type 8") << 1 << "ComboScrambleType" << "8" << OptionC << QByteArray("ff") << true;
-    QTest::newRow("scramble on") << 1 << "CheckScramble" << "toggle" << OptionB << QByteArray("b0") << true;
-    QTest::newRow("scramble off") << 2 << "CheckScramble" << "toggle" << OptionB << QByteArray("00") << true;
+    QTest::newRow("decode D017I") << 1 << "ComboDecode" << "D017I" << DecodeToneLow << QByteArray("0f a0");
+    QTest::newRow("decode D017N") << 1 << "ComboDecode" << "D017N" << DecodeToneLow << QByteArray("0f 20");
+    QTest::newRow("encode None") << 1 << "ComboEncode" << "None" << EncodeToneLow << QByteArray("ff ff");
+    QTest::newRow("encode 254.1") << 2 << "ComboEncode" << "254.1" << EncodeToneLow << QByteArray("ed 09");
+    QTest::newRow("power low") << 1 << "ComboTxPower" << "Low" << OptionB << QByteArray("10");
+    QTest::newRow("spacing narrow") << 1 << "ComboSpace" << "12.5K(Narrow)" << OptionB << QByteArray("20");
+    QTest::newRow("spacing wide keeps scramble")
+        << 2 << "ComboSpace" << "25K(Wide)" << OptionB << QByteArray("90");
+    QTest::newRow("busy QT/DQT") << 1 << "ComboBusyLock" << "QT/DQT" << OptionA << QByteArray("10");
+    QTest::newRow("busy none") << 2 << "ComboBusyLock" << "None" << OptionA << QByteArray("00");
+    QTest::newRow("scramble type 8") << 1 << "ComboScrambleType" << "8" << OptionC << QByteArray("ff");
+    QTest::newRow("scramble on") << 1 << "CheckScramble" << "toggle" << OptionB << QByteArray("b0");
+    QTest::newRow("scramble off") << 2 << "CheckScramble" << "toggle" << OptionB << QByteArray("00");
 }
 
 void TestChannelEdit::settings()
@@ -346,7 +349,6 @@ void TestChannelEdit::settings()
     QFETCH(QString, entry);
     QFETCH(int, field);
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, reported);
 
     Edit edit(row);
     edit.open();
@@ -356,8 +358,9 @@ void TestChannelEdit::settings()
     else
         edit.pick(name.constData(), entry);
 
-    QCOMPARE(hex(bytesAt(edit.state.image, row, field, bytes.count(' ') + 1)), bytes);
-    QCOMPARE(edit.state.channelDataChanged, reported);
+    QCOMPARE(hex(bytesAt(edit.image(), row, field, bytes.count(' ') + 1)), bytes);
+    // Every setting, busy channel lock-out included, is one undo step.
+    QCOMPARE(edit.steps(), 1);
 }
 
 void TestChannelEdit::toneTyped_data()
@@ -380,27 +383,29 @@ void TestChannelEdit::toneTyped()
 
     Edit edit(1);
     edit.open();
+    const QByteArray stored = hex(bytesAt(edit.image(), 1, ChannelField::DecodeToneLow, 2));
     QComboBox *decode = edit.combo("ComboDecode");
     decode->setFocus();
     decode->lineEdit()->selectAll();
     QTest::keyClicks(decode, keys);
     QTest::keyClick(decode, Qt::Key_Return);
     QCOMPARE(decode->currentText(), shown);
-    QCOMPARE(hex(bytesAt(edit.state.image, 1, ChannelField::DecodeToneLow, 2)), bytes);
-    QVERIFY(edit.state.channelDataChanged);
+    QCOMPARE(hex(bytesAt(edit.image(), 1, ChannelField::DecodeToneLow, 2)), bytes);
+    // A tone equal to the stored one changes nothing: no step.
+    QCOMPARE(edit.steps(), bytes == stored ? 0 : 1);
 
     // Leaving the box after typing commits too; passing through without typing does not.
-    edit.state.channelDataChanged = false;
+    const int steps = edit.steps();
     QComboBox *encode = edit.combo("ComboEncode");
     encode->setFocus();
     encode->lineEdit()->selectAll();
     QTest::keyClicks(encode, "d25");
     edit.text("TextRxFreq")->setFocus();
     QCOMPARE(encode->currentText(), QStringLiteral("D250N"));
-    QVERIFY(edit.state.channelDataChanged);
-    edit.state.channelDataChanged = false;
+    QCOMPARE(hex(bytesAt(edit.image(), 1, ChannelField::EncodeToneLow, 2)), QByteArray("a8 20"));
+    QCOMPARE(edit.steps(), steps + 1);
     edit.text("TextTxFreq")->setFocus();
-    QVERIFY(!edit.state.channelDataChanged);
+    QCOMPARE(edit.steps(), steps + 1);
 }
 
 void TestChannelEdit::selectsChannel()
@@ -413,11 +418,14 @@ void TestChannelEdit::selectsChannel()
     edit.pick("ComboChannel", "2");
     QCOMPARE(edit.state.selectedRow, 2);
     QCOMPARE(edit.text("TextRxFreq")->text(), QStringLiteral("446.00625"));
-    QVERIFY(!edit.state.channelDataChanged);
+    QCOMPARE(edit.steps(), 0);
 
-    // Option bits with both busy lock-out bits set read as none.
-    edit.state.image.set(ChannelOffset(1) + ChannelField::OptionA, 0x18);
-    edit.form->AnalyseOneChannel();
+    // Option bits with both busy lock-out bits set read as none. Another
+    // window writes them; this one shows them at once.
+    QCOMPARE(edit.combo("ComboBusyLock")->currentText(), QStringLiteral("Carrier"));
+    edit.host.doc.edit([] { return QStringLiteral("busy"); }, EditScope::channel(1), [](RadioImage &image) {
+        image.set(ChannelOffset(1) + ChannelField::OptionA, 0x18);
+    });
     QCOMPARE(edit.combo("ComboBusyLock")->currentText(), QStringLiteral("None"));
 }
 
@@ -442,26 +450,22 @@ void TestChannelEdit::stepsWithGrid()
     QCOMPARE(edit.state.selectedRow, 2);
     QCOMPARE(edit.text("TextRxFreq")->text(), QStringLiteral("446.00625"));
     edit.pick("ComboTxPower", "High");
-    QCOMPARE(int(edit.state.image.at(ChannelOffset(1) + ChannelField::OptionB)), 0xA0);
-    QCOMPARE(int(edit.state.image.at(ChannelOffset(0) + ChannelField::OptionB)), 0x30);
+    QCOMPARE(int(edit.image().at(ChannelOffset(1) + ChannelField::OptionB)), 0xA0);
+    QCOMPARE(int(edit.image().at(ChannelOffset(0) + ChannelField::OptionB)), 0x30);
 
-    // Edit window -> grid through ChannelDataChanged.
-    QCOMPARE(cell(2, ChannelTableModel::ColumnPower), QStringLiteral("Low"));
-    grid.pollChanges();
+    // Edit window -> grid: the grid shows the change at once.
     QCOMPARE(cell(2, ChannelTableModel::ColumnPower), QStringLiteral("High"));
-    QVERIFY(!edit.state.channelDataChanged);
+    QCOMPARE(edit.steps(), 1);
 
-    // Grid -> edit window through GridDataChanged; a channel made in the grid
-    // has scramble type 8.
+    // Grid -> edit window, at once as well; a channel made in the grid has
+    // scramble type 8.
     click(6, ChannelTableModel::ColumnRx);
     auto *text1 = view->findChild<QLineEdit *>("Text1");
     QVERIFY(text1);
     QTest::keyClicks(text1, "445");
     QTest::keyClick(text1, Qt::Key_Return);
     QCOMPARE(edit.state.selectedRow, 6);
-    QVERIFY(edit.state.gridDataChanged);
-    edit.form->pollChanges();
-    QVERIFY(!edit.state.gridDataChanged);
+    QCOMPARE(edit.steps(), 2);
     QCOMPARE(edit.shown(), split("6|445.00000|445.00000|None|None|High|25K(Wide)|None|8|on|on"));
 }
 
@@ -482,8 +486,8 @@ void TestChannelEdit::reloadsAfterInsert()
     QVERIFY(!edit.text("TextTxFreq")->isEnabled());
     edit.commitText("TextRxFreq", "440");
     QCOMPARE(edit.combo("ComboScrambleType")->currentText(), QStringLiteral("1"));
-    QCOMPARE(hex(bytesAt(edit.state.image, 2, ChannelField::OptionA, 4)), QByteArray("00 b0 ff f8"));
-    QCOMPARE(DecodeRx(edit.state.image, 2).text, QStringLiteral("446.00625"));
+    QCOMPARE(hex(bytesAt(edit.image(), 2, ChannelField::OptionA, 4)), QByteArray("00 b0 ff f8"));
+    QCOMPARE(DecodeRx(edit.image(), 2).text, QStringLiteral("446.00625"));
 }
 
 QTEST_MAIN(TestChannelEdit)

@@ -2,6 +2,7 @@
 #include "editors/FormChannelInformation.h"
 #include "model/AppState.h"
 #include "model/ChannelCodec.h"
+#include "model/Document.h"
 #include "platform/Language.h"
 #include "tests/support/ChannelFixture.h"
 #include "tests/support/FakeEditorHost.h"
@@ -35,16 +36,16 @@ QByteArray hex(const QByteArray &bytes)
 // with the band and language of the test.
 struct Grid
 {
-    explicit Grid(bool english = true, const BandState &band = {})
+    explicit Grid(bool english = true, const BandState &band = {}) : band(band)
     {
         InstallLanguage(english);
         state.isEnglish = english;
-        state.band = band;
-        state.image = fixture::channelImage();
     }
 
+    // The document takes `initial` for `band`, then the window opens on it.
     FormChannelInformation &open()
     {
+        fixture::load(host.doc, initial, band);
         form = std::make_unique<FormChannelInformation>(state, host);
         form->show();
         form->activateWindow();
@@ -107,6 +108,11 @@ struct Grid
         QTest::keyClick(target ? target : view(), Qt::Key(key), modifiers);
     }
 
+    const RadioImage &image() const { return host.doc.image(); }
+    int steps() { return host.doc.undoStack().count(); }
+
+    RadioImage initial = fixture::channelImage();
+    BandState band;
     AppState state;
     FakeEditorHost host;
     std::unique_ptr<FormChannelInformation> form;
@@ -238,9 +244,11 @@ void TestChannelInformation::rowsFromImage()
     Grid grid(english);
     grid.open();
     QCOMPARE(grid.rowTexts(row), texts);
-    // Loading the grid takes channels that do not exist out of the scan list.
-    QVERIFY(!GetScanAdd(grid.state.image, 4));
-    QVERIFY(GetScanAdd(grid.state.image, 0));
+    // Loading the grid takes channels that do not exist out of the scan list,
+    // as a repair of the data that is no undo step.
+    QVERIFY(!GetScanAdd(grid.image(), 4));
+    QVERIFY(GetScanAdd(grid.image(), 0));
+    QCOMPARE(grid.steps(), 0);
     QCOMPARE(grid.index(row, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
 }
 
@@ -248,7 +256,7 @@ void TestChannelInformation::newChannelTypedInGrid()
 {
     Grid grid(true, vhf());
     grid.open();
-    const RadioImage before = grid.state.image;
+    const RadioImage before = grid.image();
 
     grid.click(4, Model::ColumnRx);
     QVERIFY(grid.text1());
@@ -256,15 +264,15 @@ void TestChannelInformation::newChannelTypedInGrid()
     QCOMPARE(grid.state.selectedColumn, 1);
     grid.typeFrequency("145.025");
 
-    QCOMPARE(hex(bytesAt(grid.state.image, 4, ChannelField::Rx, 4)), QByteArray("00 25 50 14"));
-    QCOMPARE(hex(bytesAt(grid.state.image, 4, ChannelField::Tx, 4)), QByteArray("00 25 50 14"));
-    QCOMPARE(hex(bytesAt(grid.state.image, 4, ChannelField::DecodeToneLow, 4)), QByteArray("ff ff ff ff"));
-    QCOMPARE(hex(bytesAt(grid.state.image, 4, ChannelField::OptionA, 4)), QByteArray("00 b0 ff f7"));
-    QVERIFY(GetScanAdd(grid.state.image, 3));
-    QVERIFY(grid.state.gridDataChanged);
+    QCOMPARE(hex(bytesAt(grid.image(), 4, ChannelField::Rx, 4)), QByteArray("00 25 50 14"));
+    QCOMPARE(hex(bytesAt(grid.image(), 4, ChannelField::Tx, 4)), QByteArray("00 25 50 14"));
+    QCOMPARE(hex(bytesAt(grid.image(), 4, ChannelField::DecodeToneLow, 4)), QByteArray("ff ff ff ff"));
+    QCOMPARE(hex(bytesAt(grid.image(), 4, ChannelField::OptionA, 4)), QByteArray("00 b0 ff f7"));
+    QVERIFY(GetScanAdd(grid.image(), 3));
+    QCOMPARE(grid.steps(), 1);
     QCOMPARE(grid.rowTexts(4), QString("4|145.02500|145.02500|None|None|High|25K(Wide)|Add|>>").split('|'));
     for (int channel : {1, 2, 3, 5, 16})
-        QCOMPARE(recordBytes(grid.state.image, channel), recordBytes(before, channel));
+        QCOMPARE(recordBytes(grid.image(), channel), recordBytes(before, channel));
     QVERIFY(grid.host.scriptedPrompter.messages.isEmpty());
 
     // Enter moved on to the TX cell without opening it; the next Enter does.
@@ -354,17 +362,20 @@ void TestChannelInformation::enterWalk()
     const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
 
     Grid grid;
-    fixture::useChannel(grid.state.image, 5, "440.00000");
-    fixture::useChannel(grid.state.image, 6, "441.00000");
-    fixture::useChannel(grid.state.image, 16, "442.00000");
+    fixture::useChannel(grid.initial, 5, "440.00000");
+    fixture::useChannel(grid.initial, 6, "441.00000");
+    fixture::useChannel(grid.initial, 16, "442.00000");
     grid.open();
+    const RadioImage before = grid.image();
     grid.click(row, column);
     QWidget *editor = grid.anyEditor();
     QVERIFY(editor);
     QTest::keyClick(editor, enter, modifiers);
 
     QVERIFY(!grid.anyEditor());
-    QVERIFY(grid.state.gridDataChanged);
+    // Enter on an unchanged value commits it as it was: nothing to undo.
+    QCOMPARE(grid.image(), before);
+    QCOMPARE(grid.steps(), 0);
     QCOMPARE(grid.view()->currentIndex(), grid.index(nextRow, nextColumn));
 
     // The next Enter acts like a click on the new cell.
@@ -416,7 +427,7 @@ void TestChannelInformation::frequencyCommit()
     grid.typeFrequency(typed);
 
     const int field = column == Model::ColumnRx ? ChannelField::Rx : ChannelField::Tx;
-    QCOMPARE(hex(bytesAt(grid.state.image, row, field, 4)), bytes);
+    QCOMPARE(hex(bytesAt(grid.image(), row, field, 4)), bytes);
     QCOMPARE(grid.cell(row, column), shown);
     const auto &messages = grid.host.scriptedPrompter.messages;
     if (warning.isEmpty()) {
@@ -495,7 +506,7 @@ void TestChannelInformation::toneEntry()
     QTest::keyClick(combo, Qt::Key_Return);
 
     const int field = column == Model::ColumnDecode ? ChannelField::DecodeToneLow : ChannelField::EncodeToneLow;
-    QCOMPARE(hex(bytesAt(grid.state.image, 1, field, 2)), bytes);
+    QCOMPARE(hex(bytesAt(grid.image(), 1, field, 2)), bytes);
     QCOMPARE(grid.cell(1, column), shown);
     QCOMPARE(grid.view()->currentIndex(), grid.index(1, column + 1));
 }
@@ -530,6 +541,7 @@ void TestChannelInformation::optionLists()
 
     Grid grid;
     grid.open();
+    const RadioImage before = grid.image();
     grid.click(row, column);
     QComboBox *combo = grid.combo1(column - 3);
     QVERIFY(combo);
@@ -537,10 +549,11 @@ void TestChannelInformation::optionLists()
     combo->setCurrentIndex(entry);
     QTest::keyClick(combo, Qt::Key_Return);
 
-    QCOMPARE(int(grid.state.image.at(ChannelOffset(row - 1) + ChannelField::OptionB)), optionB);
-    QCOMPARE(GetScanAdd(grid.state.image, row - 1), scan);
+    QCOMPARE(int(grid.image().at(ChannelOffset(row - 1) + ChannelField::OptionB)), optionB);
+    QCOMPARE(GetScanAdd(grid.image(), row - 1), scan);
     QCOMPARE(grid.cell(row, column), shown);
-    QVERIFY(grid.state.gridDataChanged);
+    // A pick is one step; picking the entry shown already is none.
+    QCOMPARE(grid.steps(), grid.image() == before ? 0 : 1);
 }
 
 void TestChannelInformation::clearingRx()
@@ -550,8 +563,8 @@ void TestChannelInformation::clearingRx()
     grid.click(1, Model::ColumnRx);
     grid.typeFrequency("");
 
-    QCOMPARE(recordBytes(grid.state.image, 1), QByteArray(16, char(0xFF)));
-    QVERIFY(!GetScanAdd(grid.state.image, 0));
+    QCOMPARE(recordBytes(grid.image(), 1), QByteArray(16, char(0xFF)));
+    QVERIFY(!GetScanAdd(grid.image(), 0));
     // The scan cell keeps its text until the grid is next rebuilt.
     QCOMPARE(grid.rowTexts(1), QString("1|||||||Add|>>").split(QLatin1Char('|')));
     grid.form->AnalyseChannelInformation();
@@ -560,7 +573,7 @@ void TestChannelInformation::clearingRx()
     // Clearing TX blanks the encode tone too.
     grid.click(2, Model::ColumnTx);
     grid.typeFrequency("");
-    QCOMPARE(hex(bytesAt(grid.state.image, 2, ChannelField::Tx, 8)), QByteArray("ff ff ff ff ff ff ff ff"));
+    QCOMPARE(hex(bytesAt(grid.image(), 2, ChannelField::Tx, 8)), QByteArray("ff ff ff ff ff ff ff ff"));
     QCOMPARE(grid.cell(2, Model::ColumnEncode), QString());
     QCOMPARE(grid.cell(2, Model::ColumnDecode), QStringLiteral("None"));
 }
@@ -584,7 +597,7 @@ void TestChannelInformation::freshDataCommitsPendingEdit()
     Grid grid;
     grid.open();
     grid.form->FreshData();  // nothing open: nothing happens
-    QVERIFY(!grid.state.gridDataChanged);
+    QCOMPARE(grid.steps(), 0);
 
     grid.click(2, column);
     QWidget *editor = grid.anyEditor();
@@ -593,7 +606,7 @@ void TestChannelInformation::freshDataCommitsPendingEdit()
     grid.form->FreshData();
     QVERIFY(!grid.anyEditor());
     QCOMPARE(grid.cell(2, column), shown);
-    QVERIFY(grid.state.gridDataChanged);
+    QCOMPARE(grid.steps(), 1);
     // A commit without Enter does not move on.
     QCOMPARE(grid.view()->currentIndex(), grid.index(2, column));
     QTest::keyClick(grid.view(), Qt::Key_Return);
@@ -643,31 +656,31 @@ void TestChannelInformation::insertDelete()
 
     Grid grid;
     if (lastUsed)
-        fixture::useChannel(grid.state.image, 16, "469.00000");
+        fixture::useChannel(grid.initial, 16, "469.00000");
     grid.open();
     int moved = 0;
-    QObject::connect(&grid.host.editorEvents, &EditorEvents::channelsMoved, [&moved] { ++moved; });
+    QObject::connect(&grid.host.doc, &Document::channelsChanged, [&moved] { ++moved; });
     if (clickFirst) {
         grid.click(row, Model::ColumnMore);
         grid.view()->setFocus();
     } else {
         grid.state.selectedRow = row;
     }
-    const RadioImage before = grid.state.image;
+    const RadioImage before = grid.image();
     grid.key(key, Qt::KeyboardModifiers(modifiers));
 
     QStringList rx;
     for (int channel = 1; channel <= 4; ++channel)
         rx << grid.cell(channel, Model::ColumnRx);
     QCOMPARE(rx.join('|'), result);
-    const bool changed = grid.state.image != before;
+    const bool changed = grid.image() != before;
     QCOMPARE(moved > 0, changed);
-    // Insert and delete leave the grid's change flag alone.
-    QVERIFY(!grid.state.gridDataChanged);
+    // An insert or a delete is one undo step.
+    QCOMPARE(grid.steps(), changed ? 1 : 0);
     // The channel that has become empty is out of the scan list.
     for (int n = 0; n < ImageMap::ChannelCount; ++n)
-        if (IsChannelEmpty(grid.state.image, n))
-            QVERIFY(!GetScanAdd(grid.state.image, n));
+        if (IsChannelEmpty(grid.image(), n))
+            QVERIFY(!GetScanAdd(grid.image(), n));
 }
 
 void TestChannelInformation::copyShortcuts_data()
@@ -723,16 +736,13 @@ void TestChannelInformation::reloadsWhenOthersChange()
 {
     Grid grid;
     grid.open();
-    // Another window changes channel 2 and says so.
-    SetTxPower(grid.state.image, 1, 1);
-    fixture::useChannel(grid.state.image, 7, "450.00000");
-    grid.form->pollChanges();
     QCOMPARE(grid.cell(2, Model::ColumnPower), QStringLiteral("Low"));
-
-    grid.state.channelDataChanged = true;
-    grid.form->pollChanges();
-    QVERIFY(!grid.state.channelDataChanged);
+    // Other windows change channels 2 and 7; the grid shows it at once.
+    grid.host.doc.edit([] { return QStringLiteral("power"); }, EditScope::channel(1),
+                       [](RadioImage &image) { SetTxPower(image, 1, 1); });
     QCOMPARE(grid.cell(2, Model::ColumnPower), QStringLiteral("High"));
+    grid.host.doc.edit([] { return QStringLiteral("new channel"); }, EditScope::channel(6),
+                       [](RadioImage &image) { fixture::useChannel(image, 7, "450.00000"); });
     QCOMPARE(grid.cell(7, Model::ColumnRx), QStringLiteral("450.00000"));
 
     // F11 opens the channel edit window once a cell has been clicked.
@@ -763,7 +773,7 @@ void TestChannelInformation::keyboardAlone()
     QTest::keyClick(power, Qt::Key_Down);
     QTest::keyClick(power, Qt::Key_Return);
     QCOMPARE(grid.cell(2, Model::ColumnPower), QStringLiteral("High"));
-    QCOMPARE(int(grid.state.image.at(ChannelOffset(1) + ChannelField::OptionB)), 0xA0);
+    QCOMPARE(int(grid.image().at(ChannelOffset(1) + ChannelField::OptionB)), 0xA0);
 
     // The grid is a table to assistive technology, with named column headers.
     QCOMPARE(view->accessibleName(), QStringLiteral("Channel Information"));

@@ -430,7 +430,8 @@ void TestCopyDialogs::frequencyCopyNormalises()
     QCOMPARE(txBytes(host.doc.image(), SourceChannel), bytes);
     QCOMPARE(steps(host), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(onlyChangedWithin(before, host.doc.image(), ChannelOffset(SourceChannel - 1) + ChannelField::Tx, 4));
+    QVERIFY(onlyChangedWithin(before, host.doc.image(),
+                              ChannelOffset(SourceChannel - 1) + ChannelField::Tx, 4));
 }
 
 void TestCopyDialogs::frequencyCopyWarningInChinese()

@@ -54,7 +54,8 @@ struct MainWindowFixture
         state.isEnglish = english;
         state.comPort = port;
         window = std::make_unique<MDIFormMain>(
-            doc, state, ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+            doc, state,
+            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
         window->show();
         window->load();
         window->onTimerTick();  // the layout pending from the first resize

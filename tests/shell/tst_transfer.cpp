@@ -94,7 +94,8 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     ScriptedFileDialogs dialogs;
     NoHelp help;
     FakePortProber ports;
-    MDIFormMain window(document, state, {prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+    MDIFormMain window(document, state,
+                       {prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
     window.show();
     window.load();
     window.menus().action("MenuOption")->trigger();
