@@ -14,6 +14,7 @@ std::optional<DataFileContents> LoadImageFile(const QString &path, Console &cons
     case DataFileStatus::Ok:
         return result.contents;
     case DataFileStatus::CannotRead:
+    case DataFileStatus::NotRegularFile:
         console.error(Cli::tr("cannot read %1: %2").arg(QDir::toNativeSeparators(path), result.errorString));
         break;
     case DataFileStatus::NotDataFile:

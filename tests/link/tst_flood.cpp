@@ -102,7 +102,7 @@ void TestFlood::floodAfterCancelledTransfer()
     ProgrammingProtocol protocol(state, port, prompter);
     protocol.setPortName(pty.path);
     QSignalSpy finished(&protocol, &ProgrammingProtocol::finished);
-    const RadioImage before = state.image;
+    const RadioImage before = protocol.image();
 
     // Handshake and identification go well; the first acknowledgement is
     // wrong, and the user cancels the connection prompt.
@@ -111,7 +111,7 @@ void TestFlood::floodAfterCancelledTransfer()
     pty.write(QByteArray(1, '\x06'));
     QCOMPARE(expectFrame(pty, 1), QByteArray(1, '\x02'));
     QByteArray ident(8, '\0');
-    ident[5] = char(state.image.at(ImageMap::BandCode));
+    ident[5] = char(protocol.image().at(ImageMap::BandCode));
     pty.write(ident);
     QCOMPARE(expectFrame(pty, 1), QByteArray(1, '\x06'));
     pty.write(QByteArray(1, '\x15'));
@@ -125,7 +125,7 @@ void TestFlood::floodAfterCancelledTransfer()
     QVERIFY2(figures.mostHeld <= HeldLimit, qPrintable(QString::number(figures.mostHeld)));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(prompter.messages.size(), 1);
-    QVERIFY(state.image == before);
+    QVERIFY(protocol.image() == before);
     QVERIFY(!protocol.isBusy());
 }
 

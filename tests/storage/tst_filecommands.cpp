@@ -307,7 +307,7 @@ void TestFileCommands::saveOnFullDisk()
     FillDisk(folder);
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
 
-    f.state.image.set(100, 0x45);
+    f.edit(100, 0x45);
     QVERIFY(!f.commands.save());
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
@@ -317,8 +317,8 @@ void TestFileCommands::saveOnFullDisk()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
-    QCOMPARE(f.state.currentFilePath, file);
-    QCOMPARE(f.state.fileTitle, QStringLiteral("radio.rdat"));
+    QCOMPARE(f.doc.filePath(), file);
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("radio.rdat"));
 #endif
 }
 
@@ -349,7 +349,7 @@ void TestFileCommands::faultKeepsFileAndName()
     f.prompter.answers = {PromptAnswer::Ok};
     QVERIFY(f.commands.open());
     f.prompter.messages.clear();
-    f.state.image.set(100, 0x33);
+    f.edit(100, 0x33);
     f.dialogs.paths = {other};
 
     DurableWriteTesting::setFaultHook([=](WriteStep now) { return int(now) == step ? EIO : 0; });
@@ -365,9 +365,9 @@ void TestFileCommands::faultKeepsFileAndName()
     QVERIFY(f.prompter.messages[0].text.endsWith(QStringLiteral("The existing file has not been changed.")));
     QCOMPARE(ReadDataFile(current).contents.image.at(100), uint8_t(0x11));
     QCOMPARE(ReadDataFile(other).contents.image.at(100), uint8_t(0x22));
-    QCOMPARE(f.state.currentFilePath, current);
-    QCOMPARE(f.state.fileTitle, QStringLiteral("current.rdat"));
-    QCOMPARE(f.state.image.at(100), uint8_t(0x33));
+    QCOMPARE(f.doc.filePath(), current);
+    QCOMPARE(f.doc.fileTitle(), QStringLiteral("current.rdat"));
+    QCOMPARE(f.doc.image().at(100), uint8_t(0x33));
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
 }
 

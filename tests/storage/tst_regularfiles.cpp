@@ -138,12 +138,13 @@ void TestRegularFiles::dataFileRefused()
     QVERIFY(makeSpecial(kind, path));
     PipeWatchdog watchdog(path);
 
+    Document document;
     AppState state;
     ScriptedFileDialogs dialogs;
     ScriptedPrompter prompter;
-    FileCommands commands(state, dialogs, prompter, {}, m_defaultPath);
+    FileCommands commands(document, state, dialogs, prompter, {}, m_defaultPath);
     commands.newFile();
-    const RadioImage before = state.image;
+    const RadioImage before = document.image();
 
     // The file named on the command line, then the same file through Open.
     QElapsedTimer timer;
@@ -159,9 +160,9 @@ void TestRegularFiles::dataFileRefused()
     QCOMPARE(prompter.texts(),
              (QStringList{expected, QStringLiteral("Do you want to cover current data?"), expected}));
     QCOMPARE(prompter.messages[0].icon, PromptIcon::Error);
-    QVERIFY(state.image == before);
-    QVERIFY(state.currentFilePath.isEmpty());
-    QCOMPARE(state.fileTitle, QStringLiteral("new.rdat"));
+    QVERIFY(document.image() == before);
+    QVERIFY(document.filePath().isEmpty());
+    QCOMPARE(document.fileTitle(), QStringLiteral("new.rdat"));
 }
 
 void TestRegularFiles::dataFileThroughLink()
@@ -249,10 +250,11 @@ void TestRegularFiles::chineseRefusal()
     QVERIFY(makeSpecial(QStringLiteral("pipe"), path));
     PipeWatchdog watchdog(path);
     InstallLanguage(false);
+    Document document;
     AppState state;
     ScriptedFileDialogs dialogs;
     ScriptedPrompter prompter;
-    FileCommands commands(state, dialogs, prompter, {}, m_defaultPath);
+    FileCommands commands(document, state, dialogs, prompter, {}, m_defaultPath);
     QVERIFY(!commands.openPath(path));
     InstallLanguage(true);
     QCOMPARE(prompter.texts(), QStringList{QStringLiteral("无法读取文件 %1：\n它是命名管道，不是文件。")
