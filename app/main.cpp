@@ -1,5 +1,6 @@
 // Starts the ZR515 programming software: language, splash, main window.
 #include "model/AppState.h"
+#include "model/Product.h"
 #include "platform/Language.h"
 #include "platform/PortProber.h"
 #include "platform/widgets/HelpBrowser.h"
@@ -14,6 +15,7 @@
 #include "storage/SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,7 +28,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZR515"));
     QApplication::setOrganizationName(QStringLiteral("Orvel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.4"));
+    QApplication::setApplicationVersion(VersionText());
     QApplication::setWindowIcon(ApplicationIcon());
 
     const StartupOptions options = ParseStartupOptions(QApplication::arguments());
@@ -35,6 +37,20 @@ int main(int argc, char *argv[])
                               + options.helpText),
                    options.error.isEmpty() ? stdout : stderr);
         return options.error.isEmpty() ? 0 : 2;
+    }
+    if (options.versionRequested) {
+        std::fputs(qPrintable(AppTitle() + QLatin1Char(' ') + VersionText() + QLatin1Char('\n')), stdout);
+        return 0;
+    }
+    if (options.showDefaultData) {
+        // The same lookup and fallback the main window uses for New and start-up.
+        const QString path = DefaultDataPath();
+        bool builtIn = false;
+        LoadDefaultData(path, &builtIn);
+        std::fputs(qPrintable((builtIn ? QStringLiteral("built-in") : QDir::toNativeSeparators(path))
+                              + QLatin1Char('\n')),
+                   stdout);
+        return 0;
     }
 
     AppState state;
