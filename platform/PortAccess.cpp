@@ -53,12 +53,12 @@ QString PortAccessDeniedMessage(const QString &portName, PortRefusal refusal)
 {
     if (refusal == PortRefusal::InUse) {
         return QCoreApplication::translate("PortAccess", "The serial port %1 is in use by another program.")
-                   .arg(portName)
-               + QLatin1Char('\n') + PortInUseFix();
+                   .arg(portName) +
+               QLatin1Char('\n') + PortInUseFix();
     }
     return QCoreApplication::translate("PortAccess", "You have no permission to use the serial port %1.")
-               .arg(portName)
-           + QLatin1Char('\n') + PortPermissionFix(PortAccessGroup(portName));
+               .arg(portName) +
+           QLatin1Char('\n') + PortPermissionFix(PortAccessGroup(portName));
 }
 
 } // namespace zr515

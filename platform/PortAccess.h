@@ -7,16 +7,16 @@ namespace zr515 {
 
 // Why opening a serial port failed.
 enum class PortOpenFailure {
-    None,          // it opened, or nothing was tried yet
-    NotFound,      // no such port
-    AccessDenied,  // the system refused it: no permission, or held elsewhere
+    None,         // it opened, or nothing was tried yet
+    NotFound,     // no such port
+    AccessDenied, // the system refused it: no permission, or held elsewhere
     Other,
 };
 
 // Why the system refused a port (PortOpenFailure::AccessDenied).
 enum class PortRefusal {
-    NoPermission,  // the user may not use the device
-    InUse,         // another program (or another opener in this one) holds it
+    NoPermission, // the user may not use the device
+    InUse,        // another program (or another opener in this one) holds it
 };
 
 // Tells the two refusals apart by looking at the device: on Unix systems a

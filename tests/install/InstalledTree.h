@@ -32,8 +32,9 @@ struct ProcessResult
 };
 
 // Runs a program to its end (at most two minutes).
-inline ProcessResult runProgram(const QString &program, const QStringList &arguments,
-                                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+inline ProcessResult
+runProgram(const QString &program, const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);

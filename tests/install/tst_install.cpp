@@ -110,11 +110,16 @@ void TestInstall::defaultData_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("reported"); // relative to the prefix, or "built-in"
 
-    QTest::newRow("as installed") << "" << "share/zr515/Init.dat";
-    QTest::newRow("a copy beside the program wins") << "copy to bin" << "bin/Init.dat";
-    QTest::newRow("installed copy removed") << "remove" << "built-in";
-    QTest::newRow("installed copy too short") << "truncate" << "built-in";
-    QTest::newRow("whole tree moved") << "move" << "share/zr515/Init.dat";
+    QTest::newRow("as installed") << ""
+                                  << "share/zr515/Init.dat";
+    QTest::newRow("a copy beside the program wins") << "copy to bin"
+                                                    << "bin/Init.dat";
+    QTest::newRow("installed copy removed") << "remove"
+                                            << "built-in";
+    QTest::newRow("installed copy too short") << "truncate"
+                                              << "built-in";
+    QTest::newRow("whole tree moved") << "move"
+                                      << "share/zr515/Init.dat";
 }
 
 // The installed program, started from its installed place, reports which
@@ -144,7 +149,8 @@ void TestInstall::defaultData()
     const ProcessResult result = runProgram(QDir(prefix).filePath(QStringLiteral("bin/zr515")),
                                             {QStringLiteral("--show-default-data")}, offscreen());
     QVERIFY2(result.ok(), qPrintable(result.report()));
-    const QString expected = reported == QLatin1String("built-in") ? reported : QDir(prefix).filePath(reported);
+    const QString expected =
+        reported == QLatin1String("built-in") ? reported : QDir(prefix).filePath(reported);
     QCOMPARE(result.out.trimmed(), expected);
     if (change == QLatin1String("move"))
         QVERIFY(QDir().rename(prefix, tree.path()));
@@ -153,9 +159,9 @@ void TestInstall::defaultData()
 void TestInstall::installedProgramStarts()
 {
     // Runs until the main window with its channel grid has been painted.
-    const ProcessResult result = runProgram(m_tree.path(QStringLiteral("bin/zr515")),
-                                            {QStringLiteral("--no-splash"), QStringLiteral("--startup-probe")},
-                                            offscreen());
+    const ProcessResult result =
+        runProgram(m_tree.path(QStringLiteral("bin/zr515")),
+                   {QStringLiteral("--no-splash"), QStringLiteral("--startup-probe")}, offscreen());
     QVERIFY2(result.ok(), qPrintable(result.report()));
     QVERIFY2(result.out.startsWith(QLatin1String("startup-ms ")), qPrintable(result.report()));
 }
@@ -176,7 +182,8 @@ void TestInstall::version()
 void TestInstall::desktopEntryIsValid()
 {
     const QString validator = requiredTool(QStringLiteral("desktop-file-validate"));
-    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (package desktop-file-utils; scripts/setup)");
+    QVERIFY2(!validator.isEmpty(),
+             "desktop-file-validate is missing (package desktop-file-utils; scripts/setup)");
     const ProcessResult result =
         runProgram(validator, {m_tree.path(QStringLiteral("share/applications/") + kAppId + ".desktop")});
     QVERIFY2(result.ok() && result.out.isEmpty() && result.err.isEmpty(), qPrintable(result.report()));
@@ -240,7 +247,8 @@ void TestInstall::iconSizes_data()
 void TestInstall::iconSizes()
 {
     QFETCH(int, size);
-    const QImage image(m_tree.path(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
+    const QImage image(
+        m_tree.path(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(size, size));
     QVERIFY(image.hasAlphaChannel());

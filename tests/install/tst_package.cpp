@@ -31,9 +31,11 @@ void TestPackage::initTestCase()
 {
     QVERIFY(m_out.isValid());
     const QString cpack = QFileInfo(buildSetting("ZR515_CMAKE")).dir().filePath(QStringLiteral("cpack"));
-    const QString config = QDir(buildSetting("ZR515_BUILD_DIR")).filePath(QStringLiteral("CPackConfig.cmake"));
-    const ProcessResult built = runProgram(cpack, {QStringLiteral("--config"), config, QStringLiteral("-G"),
-                                                   QStringLiteral("DEB"), QStringLiteral("-B"), m_out.path()});
+    const QString config =
+        QDir(buildSetting("ZR515_BUILD_DIR")).filePath(QStringLiteral("CPackConfig.cmake"));
+    const ProcessResult built =
+        runProgram(cpack, {QStringLiteral("--config"), config, QStringLiteral("-G"), QStringLiteral("DEB"),
+                           QStringLiteral("-B"), m_out.path()});
     QVERIFY2(built.ok(), qPrintable(built.report()));
     const QStringList debs = QDir(m_out.path()).entryList({QStringLiteral("zr515_*.deb")}, QDir::Files);
     QCOMPARE(debs.size(), 1);
@@ -55,14 +57,17 @@ void TestPackage::control_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pattern"); // a regular expression the whole value matches
 
-    QTest::newRow("name") << "Package" << "zr515";
+    QTest::newRow("name") << "Package"
+                          << "zr515";
     QTest::newRow("version") << "Version" << QRegularExpression::escape(buildSetting("ZR515_VERSION"));
     // Computed from the libraries the programs link.
     QTest::newRow("dependencies") << "Depends"
                                   << ".*libc6 \\(>= [0-9.]+\\).*libqt6serialport6 \\(>= [0-9.]+\\).*"
                                      "libqt6widgets6 \\(>= [0-9.]+\\).*";
-    QTest::newRow("section") << "Section" << "hamradio";
-    QTest::newRow("maintainer") << "Maintainer" << ".+ <[^@ ]+@[^@ ]+>";
+    QTest::newRow("section") << "Section"
+                             << "hamradio";
+    QTest::newRow("maintainer") << "Maintainer"
+                                << ".+ <[^@ ]+@[^@ ]+>";
     // A summary line, then paragraphs of at most 80 characters a line.
     QTest::newRow("description")
         << "Description"
@@ -88,7 +93,8 @@ void TestPackage::files_data()
         programs << QStringLiteral("zr515-cli");
     for (const QString &program : programs) {
         QTest::addRow("%s", qPrintable(program)) << "-rwxr-xr-x /usr/bin/" + program;
-        QTest::addRow("%s manual", qPrintable(program)) << "-rw-r--r-- /usr/share/man/man1/" + program + ".1.gz";
+        QTest::addRow("%s manual", qPrintable(program))
+            << "-rw-r--r-- /usr/share/man/man1/" + program + ".1.gz";
     }
     const QString id = QStringLiteral("com.orvel.zr515");
     QTest::newRow("Init.dat") << "-rw-r--r-- /usr/share/zr515/Init.dat";
@@ -114,7 +120,8 @@ void TestPackage::lintianFindsNoError()
 {
     const QString lintian = requiredTool(QStringLiteral("lintian"));
     QVERIFY2(!lintian.isEmpty(), "lintian is missing (scripts/setup installs it)");
-    const ProcessResult result = runProgram(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error"), m_deb});
+    const ProcessResult result =
+        runProgram(lintian, {QStringLiteral("--fail-on"), QStringLiteral("error"), m_deb});
     QVERIFY2(result.ok(), qPrintable(result.report()));
     QVERIFY2(!result.out.contains(QLatin1String("E: ")), qPrintable(result.report()));
 }

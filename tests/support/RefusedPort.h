@@ -46,7 +46,7 @@ public:
     // Whether the system applies file permissions to this process.
     static bool permissionsApply() { return geteuid() != 0; }
 
-    QString path;  // empty when the device could not be prepared
+    QString path; // empty when the device could not be prepared
 
 private:
     int m_master = -1;

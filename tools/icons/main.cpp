@@ -5,9 +5,9 @@
 #include "shell/dialogs/ApplicationIcon.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImage>
 #include <QtEndian>
 
@@ -49,18 +49,18 @@ bool writeIco(const QString &path)
     constexpr int headerSize = 6;
     constexpr int entrySize = 16;
     QByteArray file;
-    appendLe(file, 0, 2);  // reserved
-    appendLe(file, 1, 2);  // icon
+    appendLe(file, 0, 2); // reserved
+    appendLe(file, 1, 2); // icon
     appendLe(file, static_cast<quint32>(images.size()), 2);
     quint32 offset = headerSize + entrySize * static_cast<quint32>(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int size = Sizes[i];
-        appendLe(file, size >= 256 ? 0 : static_cast<quint32>(size), 1);  // 0 means 256
+        appendLe(file, size >= 256 ? 0 : static_cast<quint32>(size), 1); // 0 means 256
         appendLe(file, size >= 256 ? 0 : static_cast<quint32>(size), 1);
-        appendLe(file, 0, 1);   // no palette
-        appendLe(file, 0, 1);   // reserved
-        appendLe(file, 1, 2);   // colour planes
-        appendLe(file, 32, 2);  // bits per pixel
+        appendLe(file, 0, 1);  // no palette
+        appendLe(file, 0, 1);  // reserved
+        appendLe(file, 1, 2);  // colour planes
+        appendLe(file, 32, 2); // bits per pixel
         appendLe(file, static_cast<quint32>(images.at(i).size()), 4);
         appendLe(file, offset, 4);
         offset += static_cast<quint32>(images.at(i).size());
