@@ -1,6 +1,7 @@
 // Starts the ZR515 programming software: language, splash, main window.
 #include "model/AppState.h"
 #include "model/Document.h"
+#include "model/Product.h"
 #include "platform/Language.h"
 #include "platform/PortProber.h"
 #include "platform/widgets/HelpBrowser.h"
@@ -15,6 +16,7 @@
 #include "storage/SettingsStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,21 +24,60 @@
 using namespace std::chrono_literals;
 using namespace zr515;
 
-int main(int argc, char *argv[])
+namespace {
+void nameApplication()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZR515"));
-    QApplication::setOrganizationName(QStringLiteral("Orvel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.4"));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QCoreApplication::setApplicationName(QStringLiteral("ZR515"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvel"));
+    QCoreApplication::setApplicationVersion(VersionText());
+}
 
-    const StartupOptions options = ParseStartupOptions(QApplication::arguments());
+// Answers what the command line asks without starting the window (help,
+// version, a mistake, the default data file); returns -1 when it asks none.
+int answerQuery(const StartupOptions &options)
+{
     if (!options.error.isEmpty() || options.helpRequested) {
         std::fputs(qPrintable((options.error.isEmpty() ? QString() : options.error + QLatin1Char('\n'))
                               + options.helpText),
                    options.error.isEmpty() ? stdout : stderr);
         return options.error.isEmpty() ? 0 : 2;
     }
+    if (options.versionRequested) {
+        std::fputs(qPrintable(AppTitle() + QLatin1Char(' ') + VersionText() + QLatin1Char('\n')), stdout);
+        return 0;
+    }
+    if (options.showDefaultData) {
+        // The same lookup and fallback the main window uses at start-up and on New.
+        const QString path = DefaultDataPath();
+        bool builtIn = false;
+        LoadDefaultData(path, &builtIn);
+        std::fputs(qPrintable((builtIn ? QStringLiteral("built-in") : QDir::toNativeSeparators(path))
+                              + QLatin1Char('\n')),
+                   stdout);
+        return 0;
+    }
+    return -1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The command line is read before any window system is needed, so that
+    // --help and --version work without a display.
+    StartupOptions options;
+    {
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        options = ParseStartupOptions(QCoreApplication::arguments());
+        const int answered = answerQuery(options);
+        if (answered >= 0)
+            return answered;
+    }
+
+    QApplication app(argc, argv);
+    nameApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.orvel.zr515"));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     Document document;
     AppState state;

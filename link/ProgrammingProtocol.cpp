@@ -3,6 +3,7 @@
 #include "model/ModelSignature.h"
 #include "model/Product.h"
 #include "platform/ByteTransport.h"
+#include "platform/PortAccess.h"
 #include "platform/Prompter.h"
 
 #include <algorithm>
@@ -104,7 +105,12 @@ bool ProgrammingProtocol::startTransfer()
 
     // Also on a retry: a port lost to a pulled cable is opened again here.
     if (!m_port.isOpen() && !m_port.open(m_portName)) {
-        m_prompter.inform(PromptIcon::Error, AppTitle(), tr("Please reselect COM port!"));
+        // A refused port is the user's to fix: say how. Any other failure
+        // means the port is wrong or gone.
+        const QString text = m_port.openFailure() == PortOpenFailure::AccessDenied
+                                 ? PortAccessDeniedMessage(m_portName)
+                                 : tr("Please reselect COM port!");
+        m_prompter.inform(PromptIcon::Error, AppTitle(), text);
         m_finished = true;
         scheduleTick(1ms);
         return false;

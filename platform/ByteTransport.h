@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PortAccess.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -30,6 +32,8 @@ public:
     // Drops bytes that arrived but were not yet reported.
     virtual void discardInput() = 0;
     virtual QString errorString() const = 0;
+    // Why the last open() failed; transports that cannot tell say Other.
+    virtual PortOpenFailure openFailure() const { return PortOpenFailure::Other; }
 
 signals:
     void received(const QByteArray &bytes);

@@ -1,5 +1,7 @@
 #include "platform/PortProber.h"
 
+#include "platform/SerialPort.h"
+
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
@@ -24,11 +26,22 @@ void splitTrailingNumber(const QString &name, QString *stem, qlonglong *number, 
 QStringList PortProber::availablePorts()
 {
     QStringList ports;
+    m_noPermission.clear();
+    m_inUse.clear();
     for (const QString &name : candidates()) {
-        if (!ports.contains(name) && canOpen(name))
+        if (ports.contains(name) || m_noPermission.contains(name) || m_inUse.contains(name))
+            continue;
+        if (canOpen(name))
             ports << name;
+        else if (lastFailure() == PortOpenFailure::AccessDenied)
+            (diagnose(name) == PortRefusal::NoPermission ? m_noPermission : m_inUse) << name;
     }
     return ports;
+}
+
+QStringList PortProber::refusedPorts(PortRefusal refusal) const
+{
+    return refusal == PortRefusal::NoPermission ? m_noPermission : m_inUse;
 }
 
 bool PortNameLessThan(const QString &a, const QString &b)
@@ -83,9 +96,12 @@ bool SystemPortProber::canOpen(const QString &name)
 {
     QSerialPort port;
     port.setPortName(name);
-    if (!port.open(QIODevice::ReadWrite))
+    if (!port.open(QIODevice::ReadWrite)) {
+        m_lastFailure = OpenFailureOf(port.error());
         return false;
+    }
     port.close();
+    m_lastFailure = PortOpenFailure::None;
     return true;
 }
 

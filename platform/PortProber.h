@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PortAccess.h"
+
 #include <QStringList>
 
 namespace zr515 {
@@ -19,6 +21,18 @@ public:
 
     // The candidates that open right now, in candidate order.
     QStringList availablePorts();
+    // The candidates the last availablePorts() found refused for that reason
+    // (no permission, or held elsewhere), in candidate order.
+    QStringList refusedPorts(PortRefusal refusal) const;
+
+protected:
+    // Why the last canOpen() that returned false failed.
+    virtual PortOpenFailure lastFailure() const { return PortOpenFailure::Other; }
+    virtual PortRefusal diagnose(const QString &name) const { return DiagnosePortRefusal(name); }
+
+private:
+    QStringList m_noPermission;
+    QStringList m_inUse;
 };
 
 // Orders device names so that numbered devices follow their number:
@@ -36,8 +50,12 @@ public:
     QStringList candidates() const override;
     bool canOpen(const QString &name) override;
 
+protected:
+    PortOpenFailure lastFailure() const override { return m_lastFailure; }
+
 private:
     QStringList m_extraPorts;
+    PortOpenFailure m_lastFailure = PortOpenFailure::None;
 };
 
 } // namespace zr515

@@ -4,6 +4,20 @@
 
 namespace zr515 {
 
+PortOpenFailure OpenFailureOf(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::NoError:
+        return PortOpenFailure::None;
+    case QSerialPort::DeviceNotFoundError:
+        return PortOpenFailure::NotFound;
+    case QSerialPort::PermissionError:
+        return PortOpenFailure::AccessDenied;
+    default:
+        return PortOpenFailure::Other;
+    }
+}
+
 SerialPort::SerialPort(QObject *parent) : ByteTransport(parent)
 {
     m_port.setReadBufferSize(MaxBuffered);
@@ -24,9 +38,11 @@ bool SerialPort::open(const QString &portName)
     if (m_port.isOpen())
         m_port.close();
     m_errorString.clear();
+    m_openFailure = PortOpenFailure::None;
     m_port.setPortName(portName);
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_errorString = m_port.errorString();
+        m_openFailure = OpenFailureOf(m_port.error());
         return false;
     }
     const bool configured = m_port.setBaudRate(QSerialPort::Baud9600)
@@ -36,6 +52,7 @@ bool SerialPort::open(const QString &portName)
                             && m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         m_errorString = m_port.errorString();
+        m_openFailure = PortOpenFailure::Other;
         m_port.close();
         return false;
     }

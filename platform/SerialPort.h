@@ -6,6 +6,9 @@
 
 namespace zr515 {
 
+// What QSerialPort's error after a failed open() means to the user.
+PortOpenFailure OpenFailureOf(QSerialPort::SerialPortError error);
+
 // The programming cable: a serial port at 9600 baud, 8 data bits, no parity,
 // 1 stop bit, no flow control, raw bytes. Port names are the system's own
 // ("COM3", "/dev/ttyUSB0", a pseudo-terminal path).
@@ -34,6 +37,7 @@ public:
     QString errorString() const override { return m_errorString; }
     // Bytes received and held, not yet reported or dropped.
     qint64 bufferedBytes() const { return m_port.isOpen() ? m_port.bytesAvailable() : 0; }
+    PortOpenFailure openFailure() const override { return m_openFailure; }
 
 private:
     void deliverIfEnough();
@@ -43,6 +47,7 @@ private:
     int m_threshold = 0;
     bool m_checkQueued = false;
     QString m_errorString;
+    PortOpenFailure m_openFailure = PortOpenFailure::None;
 };
 
 } // namespace zr515

@@ -10,6 +10,7 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("ZR515 programming software"));
     const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption noSplash(QStringLiteral("no-splash"),
                                       QStringLiteral("Start without the welcome picture."));
     const QCommandLineOption port(QStringLiteral("port"),
@@ -19,8 +20,12 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
     QCommandLineOption probe(QStringLiteral("startup-probe"),
                              QStringLiteral("Print the start-up time and peak memory, then quit."));
     probe.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption defaultData(QStringLiteral("show-default-data"),
+                                   QStringLiteral("Print the default data file the program reads, then quit."));
+    defaultData.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(noSplash);
     parser.addOption(probe);
+    parser.addOption(defaultData);
     parser.addOption(port);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .rdat data file to open."),
                                  QStringLiteral("[file]"));
@@ -31,6 +36,8 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
         return options;
     }
     options.helpRequested = parser.isSet(helpOption);
+    options.versionRequested = parser.isSet(versionOption);
+    options.showDefaultData = parser.isSet(defaultData);
     options.helpText = parser.helpText();
     options.splash = !parser.isSet(noSplash);
     options.startupProbe = parser.isSet(probe);

@@ -13,7 +13,9 @@ struct StartupOptions
     QString dataFile;       // a .rdat file to open
     QString error;          // set when the command line cannot be understood
     bool startupProbe = false;  // --startup-probe: report start-up time and quit
+    bool showDefaultData = false;  // --show-default-data: print which Init.dat is read and quit
     bool helpRequested = false;
+    bool versionRequested = false;
     QString helpText;
 };
 

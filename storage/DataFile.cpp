@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -92,9 +93,23 @@ DataFileContents LoadDefaultData(const QString &path, bool *usedBuiltIn)
     return contents;
 }
 
+QString FindDefaultDataFile(const QString &applicationDir)
+{
+    const QDir dir(applicationDir);
+    const QString candidates[] = {
+        dir.filePath(QStringLiteral("Init.dat")),
+        dir.filePath(QStringLiteral("../share/zr515/Init.dat")),
+    };
+    for (const QString &path : candidates) {
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return {};
+}
+
 QString DefaultDataPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Init.dat"));
+    return FindDefaultDataFile(QCoreApplication::applicationDirPath());
 }
 
 } // namespace zr515

@@ -58,7 +58,13 @@ DataFileContents BuiltInDefaultData();
 // program always starts.
 DataFileContents LoadDefaultData(const QString &path, bool *usedBuiltIn = nullptr);
 
-// Where the default data file lives: beside the executable.
+// Finds the default data file for a program in applicationDir: Init.dat
+// beside it (a build tree, a Windows folder), else ../share/zr515/Init.dat
+// (an installed copy). Empty when neither exists; LoadDefaultData() then uses
+// the built-in copy.
+QString FindDefaultDataFile(const QString &applicationDir);
+
+// The default data file of the running program (FindDefaultDataFile).
 QString DefaultDataPath();
 
 } // namespace zr515

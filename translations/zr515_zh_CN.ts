@@ -153,6 +153,25 @@
     </message>
 </context>
 <context>
+    <name>PortAccess</name>
+    <message>
+        <source>Add your user to the group "%1" (for example: sudo usermod -aG %1 $USER), then log out and log in again.</source>
+        <translation>请将您的用户加入 "%1" 组（例如：sudo usermod -aG %1 $USER），然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>Close that program, then try again.</source>
+        <translation>请关闭该程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>The serial port %1 is in use by another program.</source>
+        <translation>串口 %1 正被其他程序占用。</translation>
+    </message>
+    <message>
+        <source>You have no permission to use the serial port %1.</source>
+        <translation>您没有使用串口 %1 的权限。</translation>
+    </message>
+</context>
+<context>
     <name>PortNames</name>
     <message>
         <source>Port %1</source>
@@ -341,6 +360,22 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>No serial port can be opened.</source>
+        <translation>没有可以打开的串口。</translation>
+    </message>
+    <message>
+        <source>Connect the programming cable and check that its driver is installed.</source>
+        <translation>请连接编程线，并确认其驱动程序已安装。</translation>
+    </message>
+    <message>
+        <source>No permission to use: %1.</source>
+        <translation>没有使用权限：%1。</translation>
+    </message>
+    <message>
+        <source>In use by another program: %1.</source>
+        <translation>正被其他程序占用：%1。</translation>
     </message>
 </context>
 <context>

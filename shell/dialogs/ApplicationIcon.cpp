@@ -7,13 +7,12 @@
 
 namespace zr515 {
 
-namespace {
 // Draws the radio on a 64 x 64 grid, scaled to the requested size.
-QPixmap drawRadio(int size)
+QImage ApplicationIconImage(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 64.0, size / 64.0);
 
@@ -52,15 +51,15 @@ QPixmap drawRadio(int size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xe5, 0x3b, 0x2e));
     painter.drawEllipse(QPointF(48.5, 16.5), 2, 2);
-    return pixmap;
+    painter.end();
+    return image;
 }
-} // namespace
 
 QIcon ApplicationIcon()
 {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(drawRadio(size));
+        icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
     return icon;
 }
 

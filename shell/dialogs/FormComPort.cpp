@@ -14,6 +14,7 @@ FormComPort::FormComPort(AppState &state, PortProber &prober, QWidget *parent)
     : QDialog(parent)
     , m_state(state)
     , m_LabelComPort(new QLabel(this))
+    , m_LabelPortNote(new QLabel(this))
     , m_ComboComPort(new QComboBox(this))
     , m_CommandOK(new QPushButton(this))
     , m_CommandCancel(new QPushButton(this))
@@ -22,6 +23,7 @@ FormComPort::FormComPort(AppState &state, PortProber &prober, QWidget *parent)
     m_ComboComPort->setObjectName(QStringLiteral("ComboComPort"));
     m_CommandOK->setObjectName(QStringLiteral("CommandOK"));
     m_CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    m_LabelPortNote->setObjectName(QStringLiteral("LabelPortNote"));
 
     setWindowTitle(tr("Set COM"));
     m_LabelComPort->setText(tr("Comm Port"));
@@ -43,10 +45,16 @@ FormComPort::FormComPort(AppState &state, PortProber &prober, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(field);
+    layout->addWidget(m_LabelPortNote);
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
     const QStringList ports = prober.availablePorts();
+    const QString note = portNote(ports, prober);
+    m_LabelPortNote->setText(note);
+    m_LabelPortNote->setWordWrap(true);
+    m_LabelPortNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_LabelPortNote->setVisible(!note.isEmpty());
     m_ComboComPort->addItems(ports);
     if (!ports.isEmpty()) {
         const int current = ports.indexOf(m_state.comPort);
@@ -57,10 +65,35 @@ FormComPort::FormComPort(AppState &state, PortProber &prober, QWidget *parent)
             m_state.comPort = ports.constFirst();
         }
     }
-    setFixedSize(sizeHint().expandedTo(QSize(280, 0)));
+    if (note.isEmpty()) {
+        setFixedSize(sizeHint().expandedTo(QSize(280, 0)));
+    } else {
+        constexpr int noteWidth = 420;
+        setFixedSize(noteWidth, layout->totalHeightForWidth(noteWidth));
+    }
 
     connect(m_CommandOK, &QPushButton::clicked, this, &FormComPort::CommandOK_Click);
     connect(m_CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString FormComPort::portNote(const QStringList &ports, const PortProber &prober)
+{
+    QStringList lines;
+    const QStringList forbidden = prober.refusedPorts(PortRefusal::NoPermission);
+    const QStringList inUse = prober.refusedPorts(PortRefusal::InUse);
+    if (ports.isEmpty()) {
+        lines << tr("No serial port can be opened.");
+        if (forbidden.isEmpty() && inUse.isEmpty())
+            lines << tr("Connect the programming cable and check that its driver is installed.");
+    }
+    const QString separator = QStringLiteral(", ");
+    if (!forbidden.isEmpty()) {
+        lines << tr("No permission to use: %1.").arg(forbidden.join(separator))
+              << PortPermissionFix(PortAccessGroup(forbidden.constFirst()));
+    }
+    if (!inUse.isEmpty())
+        lines << tr("In use by another program: %1.").arg(inUse.join(separator)) << PortInUseFix();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void FormComPort::CommandOK_Click()

@@ -46,6 +46,7 @@ public:
     int receiveThreshold() const override { return m_threshold; }
     void discardInput() override { inbox.clear(); }
     QString errorString() const override { return QStringLiteral("no such port"); }
+    PortOpenFailure openFailure() const override { return openFails ? failure : PortOpenFailure::None; }
 
     // Reports the inbox when the threshold is met; false when nothing was due.
     bool deliver()
@@ -73,6 +74,7 @@ public:
 
     RadioCore radio;
     bool openFails = false;
+    PortOpenFailure failure = PortOpenFailure::NotFound;  // why, when openFails
     bool lossPending = false;
     int openCount = 0;
     QString lastPortName;

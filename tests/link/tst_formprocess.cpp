@@ -1,9 +1,11 @@
+#include "tests/support/RefusedPort.h"
 #include "tests/support/VirtualRadioProcess.h"
 
 #include "link/FormProcess.h"
 #include "link/ProgrammingProtocol.h"
 #include "model/AppState.h"
 #include "platform/Language.h"
+#include "platform/PortAccess.h"
 #include "platform/testing/ScriptedPrompter.h"
 #include "storage/DataFile.h"
 
@@ -67,6 +69,8 @@ private slots:
     void readThroughVirtualRadio();
     void writeSendsNewPassword();
     void portCannotOpen();
+    void portRefused_data();
+    void portRefused();
     void cancelMidTransfer();
 };
 
@@ -289,6 +293,55 @@ void TestFormProcess::portCannotOpen()
     QTRY_VERIFY(read->isEnabled());
     QVERIFY(control<QLineEdit>(form, "TextPassword")->isEnabled());
     QVERIFY(form.isVisible());
+}
+
+void TestFormProcess::portRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text"); // %1: the port, %2: the group owning it
+
+    const QString inUseEn = QStringLiteral("The serial port %1 is in use by another program.\n"
+                                           "Close that program, then try again.");
+    const QString inUseZh = QStringLiteral("串口 %1 正被其他程序占用。\n请关闭该程序，然后重试。");
+    QTest::newRow("held, English") << int(RefusedPort::Held) << true << inUseEn;
+    QTest::newRow("held, Chinese") << int(RefusedPort::Held) << false << inUseZh;
+    QTest::newRow("no permission, English")
+        << int(RefusedPort::NoPermission) << true
+        << "You have no permission to use the serial port %1.\n"
+           "Add your user to the group \"%2\" (for example: sudo usermod -aG %2 $USER), "
+           "then log out and log in again.";
+    QTest::newRow("no permission, Chinese")
+        << int(RefusedPort::NoPermission) << false
+        << "您没有使用串口 %1 的权限。\n"
+           "请将您的用户加入 \"%2\" 组（例如：sudo usermod -aG %2 $USER），然后注销并重新登录。";
+}
+
+void TestFormProcess::portRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    if (kind == RefusedPort::NoPermission && !RefusedPort::permissionsApply())
+        QSKIP("running as root: the system grants root every device, so none is refused for permission");
+    RefusedPort refused(static_cast<RefusedPort::Kind>(kind));
+    QVERIFY(!refused.path.isEmpty());
+    InstallLanguage(english);
+    AppState state;
+    state.isReadTransfer = true;
+    state.comPort = refused.path;
+    const RadioImage before = state.image;
+    ScriptedPrompter prompter;
+    FormProcess form(state, prompter);
+    form.show();
+
+    QTest::mouseClick(control<QPushButton>(form, "CommandRead"), Qt::LeftButton);
+    text.replace(QLatin1String("%1"), refused.path).replace(QLatin1String("%2"), PortAccessGroup(refused.path));
+    QCOMPARE(prompter.texts(), QStringList{text});
+    QCOMPARE(prompter.messages.at(0).icon, PromptIcon::Error);
+    QTRY_VERIFY(control<QPushButton>(form, "CommandRead")->isEnabled());
+    QCOMPARE(state.image, before);
+    QVERIFY(!state.transferSucceeded);
 }
 
 void TestFormProcess::cancelMidTransfer()

@@ -12,6 +12,7 @@
 using namespace zr515;
 
 Q_DECLARE_METATYPE(zr515::TransferDirection)
+Q_DECLARE_METATYPE(zr515::PortOpenFailure)
 
 namespace {
 const QByteArray kHandshake("\x50\x52\x4F\x4B\x52\x41\x4D");
@@ -119,6 +120,7 @@ private slots:
     void closeMidTransfer();
     void portLost_data();
     void portLost();
+    void portCannotOpen_data();
     void portCannotOpen();
     void scrambleUpperLimit_data();
     void scrambleUpperLimit();
@@ -541,12 +543,28 @@ void TestProgrammingProtocol::portLost()
     QCOMPARE(rig.state.transferSucceeded, success);
 }
 
+void TestProgrammingProtocol::portCannotOpen_data()
+{
+    QTest::addColumn<PortOpenFailure>("failure");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no such port") << PortOpenFailure::NotFound << "Please reselect COM port!";
+    QTest::newRow("other failure") << PortOpenFailure::Other << "Please reselect COM port!";
+    // The system refused the port: the user learns why and what to do.
+    QTest::newRow("refused") << PortOpenFailure::AccessDenied
+                             << "The serial port COM3 is in use by another program.\n"
+                                "Close that program, then try again.";
+}
+
 void TestProgrammingProtocol::portCannotOpen()
 {
+    QFETCH(PortOpenFailure, failure);
     Rig rig;
     rig.port.openFails = true;
+    rig.port.failure = failure;
     QVERIFY(!rig.protocol.start(TransferDirection::Read));
-    QCOMPARE(rig.prompter.texts(), QStringList{"Please reselect COM port!"});
+    QTEST(rig.prompter.texts().join(QString()), "text");
+    QCOMPARE(rig.prompter.texts().size(), 1);
     QCOMPARE(rig.prompter.messages.at(0).buttons, PromptButtons::Ok);
     QCOMPARE(rig.prompter.messages.at(0).icon, PromptIcon::Error);
     QCOMPARE(rig.port.lastPortName, QStringLiteral("COM3"));

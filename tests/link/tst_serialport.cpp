@@ -1,5 +1,6 @@
 #include "platform/SerialPort.h"
 #include "tests/support/Pty.h"
+#include "tests/support/RefusedPort.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +13,8 @@ class TestSerialPort : public QObject
 
 private slots:
     void openFailsForMissingPort();
+    void refusedPort_data();
+    void refusedPort();
     void thresholdHandsOverEverything();
     void thresholdZeroReportsNothing();
     void loweredThresholdSeesWaitingBytes();
@@ -25,6 +28,32 @@ void TestSerialPort::openFailsForMissingPort()
     QVERIFY(!port.open(QStringLiteral("/dev/zr515-no-such-port")));
     QVERIFY(!port.isOpen());
     QVERIFY(!port.errorString().isEmpty());
+    QCOMPARE(port.openFailure(), PortOpenFailure::NotFound);
+}
+
+void TestSerialPort::refusedPort_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("refusal");
+
+    QTest::newRow("held by another opener") << int(RefusedPort::Held) << int(PortRefusal::InUse);
+    QTest::newRow("no permission") << int(RefusedPort::NoPermission) << int(PortRefusal::NoPermission);
+}
+
+void TestSerialPort::refusedPort()
+{
+    QFETCH(int, kind);
+    QFETCH(int, refusal);
+    if (kind == RefusedPort::NoPermission && !RefusedPort::permissionsApply())
+        QSKIP("running as root: the system grants root every device, so none is refused for permission");
+    RefusedPort refused(static_cast<RefusedPort::Kind>(kind));
+    QVERIFY(!refused.path.isEmpty());
+
+    SerialPort port;
+    QVERIFY(!port.open(refused.path));
+    QVERIFY(!port.isOpen());
+    QCOMPARE(port.openFailure(), PortOpenFailure::AccessDenied);
+    QCOMPARE(int(DiagnosePortRefusal(refused.path)), refusal);
 }
 
 void TestSerialPort::thresholdHandsOverEverything()

@@ -1,6 +1,8 @@
 #include "storage/DataFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +49,8 @@ private slots:
     void builtInDefaultMatchesShippedFile();
     void defaultFallback_data();
     void defaultFallback();
+    void defaultFileLookup_data();
+    void defaultFileLookup();
     void roundTripEveryByte();
     void saveReplacesLongerFile();
     void readRefusals_data();
@@ -95,6 +99,45 @@ void TestDataFile::defaultFallback()
     QVERIFY(QFile::remove(path));
     QCOMPARE(flatten(LoadDefaultData(path, &usedBuiltIn)), expectedBlankConfiguration());
     QVERIFY(usedBuiltIn);
+}
+
+void TestDataFile::defaultFileLookup_data()
+{
+    // Files are created under a prefix with bin/ (the program's folder) and
+    // share/zr515/; "found" is relative to the prefix, empty for none.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("beside the program") << QStringList{"bin/Init.dat"} << "bin/Init.dat";
+    QTest::newRow("installed") << QStringList{"share/zr515/Init.dat"} << "share/zr515/Init.dat";
+    QTest::newRow("beside wins over installed")
+        << QStringList{"bin/Init.dat", "share/zr515/Init.dat"} << "bin/Init.dat";
+    QTest::newRow("neither") << QStringList{} << "";
+    QTest::newRow("other program's folder") << QStringList{"share/other/Init.dat"} << "";
+    QTest::newRow("a folder is no file") << QStringList{"bin/Init.dat/"} << "";
+}
+
+void TestDataFile::defaultFileLookup()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, found);
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    for (const QString &file : files) {
+        if (file.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(prefix.path()).mkpath(file));
+            continue;
+        }
+        QVERIFY(QDir(prefix.path()).mkpath(QFileInfo(file).path()));
+        writeFile(prefix.filePath(file), QByteArray(1041, char(0x22)));
+    }
+
+    const QString path = FindDefaultDataFile(prefix.filePath(QStringLiteral("bin")));
+    QCOMPARE(path, found.isEmpty() ? QString() : prefix.filePath(found));
+    bool usedBuiltIn = false;
+    LoadDefaultData(path, &usedBuiltIn);
+    QCOMPARE(usedBuiltIn, found.isEmpty());
 }
 
 void TestDataFile::roundTripEveryByte()

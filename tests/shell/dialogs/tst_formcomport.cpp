@@ -1,9 +1,14 @@
 #include "platform/Language.h"
+#include "platform/PortAccess.h"
 #include "platform/testing/FakePortProber.h"
 #include "shell/dialogs/FormComPort.h"
 #include "shell/dialogs/PortNames.h"
+#ifdef Q_OS_UNIX
+#include "tests/support/RefusedPort.h"
+#endif
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +33,11 @@ private slots:
 
     void portList_data();
     void portList();
+    void portNote_data();
+    void portNote();
+#ifdef Q_OS_UNIX
+    void realRefusedPortIsNamed();
+#endif
     void okTakesTheChosenPort();
     void cancelKeepsThePort();
     void statusText_data();
@@ -97,6 +107,95 @@ void TestFormComPort::portList()
     dialog.findChild<QPushButton *>("CommandOK")->click();
     QTEST(state.comPort, "afterOk");
 }
+
+void TestFormComPort::portNote_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QStringList>("busy");
+    QTest::addColumn<QStringList>("inUse");
+    QTest::addColumn<QStringList>("forbidden");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("note"); // empty: no note shown
+
+    const QStringList none;
+    const QString noPort = QStringLiteral("No serial port can be opened.");
+    const QString connect = QStringLiteral("Connect the programming cable and check that its driver is installed.");
+    const QString permission = QStringLiteral("Add your user to the group \"dialout\" (for example: "
+                                              "sudo usermod -aG dialout $USER), then log out and log in again.");
+    const QString close = QStringLiteral("Close that program, then try again.");
+
+    QTest::newRow("all well") << true << QStringList{"COM1"} << none << none << none << QStringList{"COM1"} << "";
+    QTest::newRow("no port at all") << true << none << none << none << none << none << noPort + '\n' + connect;
+    QTest::newRow("no port opens") << true << QStringList{"COM1", "COM2"} << QStringList{"COM1", "COM2"} << none
+                                   << none << none << noPort + '\n' + connect;
+    QTest::newRow("every port forbidden")
+        << true << QStringList{"/dev/zr515-a", "/dev/zr515-b"} << none << none
+        << QStringList{"/dev/zr515-a", "/dev/zr515-b"} << none
+        << noPort + "\nNo permission to use: /dev/zr515-a, /dev/zr515-b.\n" + permission;
+    QTest::newRow("held port beside a free one")
+        << true << QStringList{"COM1", "COM4"} << none << QStringList{"COM4"} << none << QStringList{"COM1"}
+        << "In use by another program: COM4.\n" + close;
+    QTest::newRow("forbidden and held")
+        << true << QStringList{"/dev/zr515-a", "/dev/zr515-b", "/dev/zr515-c"} << none
+        << QStringList{"/dev/zr515-c"} << QStringList{"/dev/zr515-a"} << QStringList{"/dev/zr515-b"}
+        << "No permission to use: /dev/zr515-a.\n" + permission + "\nIn use by another program: /dev/zr515-c.\n"
+               + close;
+    QTest::newRow("no port at all, Chinese") << false << none << none << none << none << none
+                                             << "没有可以打开的串口。\n请连接编程线，并确认其驱动程序已安装。";
+    QTest::newRow("forbidden and held, Chinese")
+        << false << QStringList{"/dev/zr515-a", "/dev/zr515-c"} << none << QStringList{"/dev/zr515-c"}
+        << QStringList{"/dev/zr515-a"} << none
+        << "没有可以打开的串口。\n没有使用权限：/dev/zr515-a。\n"
+           "请将您的用户加入 \"dialout\" 组（例如：sudo usermod -aG dialout $USER），然后注销并重新登录。\n"
+           "正被其他程序占用：/dev/zr515-c。\n请关闭该程序，然后重试。";
+}
+
+void TestFormComPort::portNote()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, note);
+    FakePortProber prober;
+    QFETCH(QStringList, ports);
+    prober.ports = ports;
+    QFETCH(QStringList, busy);
+    prober.busy = busy;
+    QFETCH(QStringList, inUse);
+    prober.inUse = inUse;
+    QFETCH(QStringList, forbidden);
+    prober.forbidden = forbidden;
+    InstallLanguage(english);
+    AppState state;
+    FormComPort dialog(state, prober);
+    InstallLanguage(true);
+    dialog.show();
+
+    QTEST(items(dialog.findChild<QComboBox *>("ComboComPort")), "listed");
+    auto *label = dialog.findChild<QLabel *>("LabelPortNote");
+    QVERIFY(label);
+    QCOMPARE(label->isVisible(), !note.isEmpty());
+    QCOMPARE(label->text(), note);
+    // The whole note fits into the fixed-size dialog.
+    if (!note.isEmpty())
+        QVERIFY(label->geometry().bottom() <= dialog.findChild<QPushButton *>("CommandOK")->geometry().top());
+}
+
+#ifdef Q_OS_UNIX
+void TestFormComPort::realRefusedPortIsNamed()
+{
+    RefusedPort held(RefusedPort::Held);
+    QVERIFY(!held.path.isEmpty());
+    SystemPortProber prober({held.path});
+    AppState state;
+    FormComPort dialog(state, prober);
+
+    QVERIFY(!items(dialog.findChild<QComboBox *>("ComboComPort")).contains(held.path));
+    const QString note = dialog.findChild<QLabel *>("LabelPortNote")->text();
+    QVERIFY2(note.contains(QStringLiteral("In use by another program: ") + held.path + QLatin1Char('.')
+                           + QLatin1Char('\n') + PortInUseFix()),
+             qPrintable(note));
+}
+#endif
 
 void TestFormComPort::okTakesTheChosenPort()
 {

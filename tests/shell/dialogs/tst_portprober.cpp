@@ -7,11 +7,15 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include "tests/support/RefusedPort.h"
+
 #include <pty.h>
 #include <unistd.h>
 #endif
 
 using namespace zr515;
+
+Q_DECLARE_METATYPE(zr515::PortRefusal)
 
 namespace {
 #ifdef Q_OS_UNIX
@@ -49,6 +53,9 @@ private slots:
     void extraPortIsListed();
     void portHeldElsewhereIsNotListed();
     void missingExtraPortIsNotListed();
+    void refusedPortsByReason();
+    void realRefusal_data();
+    void realRefusal();
 };
 
 void TestPortProber::nameOrder_data()
@@ -130,6 +137,53 @@ void TestPortProber::missingExtraPortIsNotListed()
     QVERIFY(prober.candidates().contains(missing));
     QVERIFY(!prober.canOpen(missing));
     QVERIFY(!prober.availablePorts().contains(missing));
+}
+
+void TestPortProber::refusedPortsByReason()
+{
+    FakePortProber prober;
+    prober.ports = {"COM1", "COM2", "COM3", "COM4", "COM2", "COM5"};
+    prober.busy = {"COM1"};
+    prober.inUse = {"COM2", "COM5"};
+    prober.forbidden = {"COM3"};
+    QCOMPARE(prober.availablePorts(), QStringList{"COM4"});
+    QCOMPARE(prober.refusedPorts(PortRefusal::InUse), QStringList({"COM2", "COM5"}));
+    QCOMPARE(prober.refusedPorts(PortRefusal::NoPermission), QStringList{"COM3"});
+    // Each probe starts afresh.
+    prober.inUse.clear();
+    prober.forbidden.clear();
+    QCOMPARE(prober.availablePorts(), QStringList({"COM2", "COM3", "COM4", "COM5"}));
+    QVERIFY(prober.refusedPorts(PortRefusal::InUse).isEmpty());
+    QVERIFY(prober.refusedPorts(PortRefusal::NoPermission).isEmpty());
+}
+
+void TestPortProber::realRefusal_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<PortRefusal>("refusal");
+#ifdef Q_OS_UNIX
+    QTest::newRow("held elsewhere") << int(RefusedPort::Held) << PortRefusal::InUse;
+    QTest::newRow("no permission") << int(RefusedPort::NoPermission) << PortRefusal::NoPermission;
+#endif
+}
+
+void TestPortProber::realRefusal()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("needs pseudo-terminals");
+#else
+    QFETCH(int, kind);
+    QFETCH(PortRefusal, refusal);
+    if (kind == RefusedPort::NoPermission && !RefusedPort::permissionsApply())
+        QSKIP("running as root: the system grants root every device, so none is refused for permission");
+    RefusedPort refused(static_cast<RefusedPort::Kind>(kind));
+    QVERIFY(!refused.path.isEmpty());
+    SystemPortProber prober({refused.path});
+    QVERIFY(!prober.availablePorts().contains(refused.path));
+    QVERIFY(prober.refusedPorts(refusal).contains(refused.path));
+    const PortRefusal other = refusal == PortRefusal::InUse ? PortRefusal::NoPermission : PortRefusal::InUse;
+    QVERIFY(!prober.refusedPorts(other).contains(refused.path));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestPortProber)
