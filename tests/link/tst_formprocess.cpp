@@ -330,9 +330,10 @@ void TestFormProcess::portRefused()
     AppState state;
     state.isReadTransfer = true;
     state.comPort = refused.path;
-    const RadioImage before = state.image;
+    RadioImage before;
+    before.set(100, 0x5A);
     ScriptedPrompter prompter;
-    FormProcess form(state, prompter);
+    FormProcess form(state, before, prompter);
     form.show();
 
     QTest::mouseClick(control<QPushButton>(form, "CommandRead"), Qt::LeftButton);
@@ -340,7 +341,7 @@ void TestFormProcess::portRefused()
     QCOMPARE(prompter.texts(), QStringList{text});
     QCOMPARE(prompter.messages.at(0).icon, PromptIcon::Error);
     QTRY_VERIFY(control<QPushButton>(form, "CommandRead")->isEnabled());
-    QCOMPARE(state.image, before);
+    QCOMPARE(form.readImage(), before);
     QVERIFY(!state.transferSucceeded);
 }
 
