@@ -2,6 +2,7 @@
 
 #include "cli/CliText.h"
 #include "cli/Console.h"
+#include "model/Product.h"
 
 namespace zr515 {
 
@@ -179,7 +180,7 @@ int RunCli(const QStringList &commandLine, std::FILE *out, std::FILE *err)
         return ExitSuccess;
     }
     if (global.version) {
-        answer.result(Program + QLatin1Char(' ') + CliVersion());
+        answer.result(Program + QLatin1Char(' ') + VersionText());
         return ExitSuccess;
     }
     if (arguments.isEmpty())

@@ -42,6 +42,4 @@ int RunDiff(const Arguments &arguments, Console &console);
 class PortProber;
 int ListPorts(PortProber &prober, bool probe, Console &console);
 
-QString CliVersion();
-
 } // namespace zr515
