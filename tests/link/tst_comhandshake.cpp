@@ -1,4 +1,5 @@
 #include "link/ProgrammingProtocol.h"
+#include "platform/PortProber.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/ScriptedPrompter.h"
 
@@ -6,18 +7,33 @@
 
 using namespace zr515;
 
-// The start of a read through a real serial port named by ZR515_COM_PORT,
-// whose far end is watched from outside: scripts/wine-com-check maps a COM
-// port to a pseudo-terminal and checks there that the port was set to
-// 9600 8N1 and that the handshake arrived whole. Nothing answers, so the
-// transfer is abandoned once the handshake has had time to go out.
+// The Set COM list and the start of a read through a real serial port named
+// by ZR515_COM_PORT, whose far end is watched from outside:
+// scripts/wine-com-check maps a COM port to a pseudo-terminal and checks
+// there that the port was set to 9600 8N1 and that the handshake arrived
+// whole. Nothing answers, so the transfer is abandoned once the handshake has
+// had time to go out.
 class TestComHandshake : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void portIsListedByItsComName();
     void readSendsHandshake();
 };
+
+void TestComHandshake::portIsListedByItsComName()
+{
+    const QString portName = qEnvironmentVariable("ZR515_COM_PORT");
+    if (portName.isEmpty())
+        QSKIP("ZR515_COM_PORT names no port whose far end is watched");
+
+    SystemPortProber prober;
+    const QStringList ports = prober.availablePorts();
+    QVERIFY2(ports.contains(portName), qPrintable(ports.join(QLatin1Char(' '))));
+    for (const QString &name : ports)
+        QVERIFY2(name.startsWith(QLatin1String("COM")), qPrintable(name));
+}
 
 void TestComHandshake::readSendsHandshake()
 {
