@@ -17,6 +17,7 @@
 #include "shell/dialogs/FormModelInformation.h"
 #include "storage/DataFile.h"
 #include "storage/SettingsStore.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,11 +131,13 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<SettingsSandbox> m_settings;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    m_settings = std::make_unique<SettingsSandbox>();
+    QVERIFY(m_settings->isValid());
 }
 
 void TestMainWindow::startupTexts_data()

@@ -1,8 +1,10 @@
 #include "storage/SettingsStore.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace zr515;
 
@@ -12,19 +14,26 @@ class TestSettingsStore : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void absentMeansChinese();
     void onlyExactTrueMeansEnglish_data();
     void onlyExactTrueMeansEnglish();
     void writeThenRead();
+    void windowsKeepsItInCurrentUsersRegistry();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsSandbox> m_settings;
 };
 
 void TestSettingsStore::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+    m_settings = std::make_unique<SettingsSandbox>();
+    QVERIFY(m_settings->isValid());
+}
+
+void TestSettingsStore::cleanup()
+{
+    m_settings.reset();
 }
 
 void TestSettingsStore::absentMeansChinese()
@@ -60,6 +69,17 @@ void TestSettingsStore::writeThenRead()
     QVERIFY(WriteLanguageIsEnglish(false));
     QCOMPARE(QueryKeyValue(SettingsKeyPath(), QStringLiteral("Language")), QStringLiteral("False"));
     QVERIFY(!ReadLanguageIsEnglish());
+}
+
+void TestSettingsStore::windowsKeepsItInCurrentUsersRegistry()
+{
+#ifdef Q_OS_WIN
+    QVERIFY(WriteLanguageIsEnglish(true));
+    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Orvel\\ZR515"), QSettings::NativeFormat);
+    QCOMPARE(registry.value(QStringLiteral("Language")).toString(), QStringLiteral("True"));
+#else
+    QSKIP("the registry exists on Windows only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1,6 +1,7 @@
 #include "platform/Language.h"
 #include "shell/dialogs/FormLanguage.h"
 #include "storage/SettingsStore.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -30,14 +31,12 @@ private slots:
     void cancelChangesNothing();
 
 private:
-    QTemporaryDir m_settingsDir;
+    SettingsSandbox m_settings;
 };
 
 void TestFormLanguage::initTestCase()
 {
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    QVERIFY(m_settings.isValid());
     InstallLanguage(true);
 }
 
