@@ -1,5 +1,7 @@
 #include "cli/RadioJob.h"
 
+#include "platform/PortAccess.h"
+
 #include "cli/CliText.h"
 #include "model/ModelSignature.h"
 
@@ -137,6 +139,9 @@ QString RadioJob::failureInWords() const
     const QString hint = Cli::tr("check the cable, and that the radio is on");
     switch (m_prompter.asked()) {
     case CliPrompter::Asked::CannotOpen:
+        // A refusal says why and how to fix it, as the window does.
+        if (m_port.openFailure() == PortOpenFailure::AccessDenied)
+            return PortAccessDeniedMessage(m_portName);
         return Cli::tr("cannot open %1: %2").arg(m_portName, m_port.errorString());
     case CliPrompter::Asked::Band: {
         const bool imageVhf = m_options.image.at(ImageMap::BandCode) == Signature::CodeVhf;

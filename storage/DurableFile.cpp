@@ -13,7 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace zr515 {
@@ -286,24 +289,53 @@ WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
 
 #else
 
-// Elsewhere QSaveFile replaces the file; its commit syncs the data first.
+// Windows: the same steps with the C runtime's commit for the sync and a
+// write-through move that replaces the old file in one step.
 WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
 {
     const QString target = resolveTarget(path);
     const QFileInfo old(target);
     if (old.exists() && !old.isFile())
         return failure(path, WriteStep::Create, NotRegularFile, true);
-    const auto fail = [&](WriteStep step, int error) { return failure(path, step, error, old.exists()); };
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(WriteStep::Create, EACCES);
-    if (file.write(data) != data.size() || !file.flush())
-        return fail(WriteStep::Write, ENOSPC);
-    if (!file.commit())
-        return fail(WriteStep::Replace, EACCES);
-    QFile check(target);
-    if (!check.open(QIODevice::ReadOnly) || check.readAll() != data)
-        return failure(path, WriteStep::ReadBack, DurableWriteTesting::CorruptReadBack, false);
+    const bool oldExists = old.exists();
+    const auto fail = [&](WriteStep step, int error) { return failure(path, step, error, oldExists); };
+
+    QTemporaryFile temp(old.absolutePath() + QStringLiteral("/.") + old.fileName() + QStringLiteral(".XXXXXX.tmp"));
+    int error = injectedFault(WriteStep::Create);
+    if (error || !temp.open())
+        return fail(WriteStep::Create, error ? error : EACCES);
+    error = injectedFault(WriteStep::Write);
+    if (error || temp.write(data) != data.size() || !temp.flush())
+        return fail(WriteStep::Write, error ? error : ENOSPC);
+    error = injectedFault(WriteStep::Sync);
+    if (error || ::_commit(temp.handle()) != 0)
+        return fail(WriteStep::Sync, error ? error : EIO);
+    const QString tempPath = temp.fileName();
+    temp.close();
+    error = injectedFault(WriteStep::Close);
+    if (error || temp.error() != QFileDevice::NoError)
+        return fail(WriteStep::Close, error ? error : EIO);
+
+    error = injectedFault(WriteStep::ReadBack);
+    const bool corrupt = error == DurableWriteTesting::CorruptReadBack;
+    if (corrupt)
+        error = 0;
+    QFile check(tempPath);
+    if (error || !check.open(QIODevice::ReadOnly))
+        return fail(WriteStep::ReadBack, error ? error : EIO);
+    QByteArray readBack = check.readAll();
+    check.close();
+    if (corrupt)
+        readBack.append('\0');
+    if (readBack != data)
+        return fail(WriteStep::ReadBack, DurableWriteTesting::CorruptReadBack);
+
+    error = injectedFault(WriteStep::Replace);
+    if (error
+        || !::MoveFileExW(reinterpret_cast<LPCWSTR>(tempPath.utf16()), reinterpret_cast<LPCWSTR>(target.utf16()),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return fail(WriteStep::Replace, error ? error : EACCES);
+    temp.setAutoRemove(false);
     WriteResult result;
     result.ok = true;
     return result;

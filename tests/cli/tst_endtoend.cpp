@@ -1,4 +1,6 @@
 #include "tests/cli/CliProcess.h"
+#include "platform/PortAccess.h"
+#include "tests/support/RefusedPort.h"
 #include "tests/support/VirtualRadioProcess.h"
 
 #include "model/ChannelCodec.h"
@@ -60,6 +62,8 @@ private slots:
     void band();
     void portCannotOpen_data();
     void portCannotOpen();
+    void portRefused_data();
+    void portRefused();
 
 private:
     QString file(const QString &name, const RadioImage &image);
@@ -355,6 +359,30 @@ void TestCliEndToEnd::portCannotOpen()
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 4);
     QVERIFY2(run.err.startsWith(start), qPrintable(run.err));
+    QVERIFY(!QFile::exists(out));
+}
+
+void TestCliEndToEnd::portRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("held by another program") << int(RefusedPort::Held);
+    QTest::newRow("no permission") << int(RefusedPort::NoPermission);
+}
+
+void TestCliEndToEnd::portRefused()
+{
+    QFETCH(int, kind);
+    if (kind == RefusedPort::NoPermission && !RefusedPort::permissionsApply())
+        QSKIP("running as root: the system grants root every device, so none is refused for permission");
+    RefusedPort refused(static_cast<RefusedPort::Kind>(kind));
+    QVERIFY(!refused.path.isEmpty());
+    const QString out = m_dir.filePath(QStringLiteral("never.rdat"));
+    const CliRun run = RunCliProcess(
+        {QStringLiteral("read"), QStringLiteral("--port"), refused.path, QStringLiteral("-o"), out});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 4);
+    const QString fix = kind == RefusedPort::Held ? PortInUseFix() : PortPermissionFix(PortAccessGroup(refused.path));
+    QVERIFY2(run.err.contains(refused.path) && run.err.contains(fix), qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
 }
 

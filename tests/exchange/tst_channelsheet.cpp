@@ -3,6 +3,7 @@
 #include "exchange/SheetContent.h"
 #include "platform/Language.h"
 
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace zr515;
@@ -88,6 +89,10 @@ void TestChannelSheet::pdfTextHoldsTheSheet_data()
 
 void TestChannelSheet::pdfTextHoldsTheSheet()
 {
+    // The PDF is read with poppler's tools, which a Windows build run under
+    // wine cannot start: they are Linux programs.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not available to this build");
     QFETCH(bool, english);
     QFETCH(QString, fileName);
     QFETCH(QStringList, expected);
