@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
-#include <QTemporaryFile>
+#include <QUuid>
 
 #include <io.h>
 #include <windows.h>
@@ -300,9 +300,23 @@ WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
     const bool oldExists = old.exists();
     const auto fail = [&](WriteStep step, int error) { return failure(path, step, error, oldExists); };
 
-    QTemporaryFile temp(old.absolutePath() + QStringLiteral("/.") + old.fileName() + QStringLiteral(".XXXXXX.tmp"));
+    // A name of its own beside the target; whatever happens it goes again.
+    const QString tempPath = old.absolutePath() + QStringLiteral("/.") + old.fileName() + QLatin1Char('.')
+                             + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".tmp");
+    struct Remover
+    {
+        QString path;
+        bool keep = false;
+        ~Remover()
+        {
+            if (!keep)
+                QFile::remove(path);
+        }
+    } remover{tempPath};
+
+    QFile temp(tempPath);
     int error = injectedFault(WriteStep::Create);
-    if (error || !temp.open())
+    if (error || !temp.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(WriteStep::Create, error ? error : EACCES);
     error = injectedFault(WriteStep::Write);
     if (error || temp.write(data) != data.size() || !temp.flush())
@@ -310,7 +324,6 @@ WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
     error = injectedFault(WriteStep::Sync);
     if (error || ::_commit(temp.handle()) != 0)
         return fail(WriteStep::Sync, error ? error : EIO);
-    const QString tempPath = temp.fileName();
     temp.close();
     error = injectedFault(WriteStep::Close);
     if (error || temp.error() != QFileDevice::NoError)
@@ -331,11 +344,13 @@ WriteResult WriteFileDurably(const QString &path, const QByteArray &data)
         return fail(WriteStep::ReadBack, DurableWriteTesting::CorruptReadBack);
 
     error = injectedFault(WriteStep::Replace);
+    const QString from = QDir::toNativeSeparators(tempPath);
+    const QString to = QDir::toNativeSeparators(target);
     if (error
-        || !::MoveFileExW(reinterpret_cast<LPCWSTR>(tempPath.utf16()), reinterpret_cast<LPCWSTR>(target.utf16()),
+        || !::MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return fail(WriteStep::Replace, error ? error : EACCES);
-    temp.setAutoRemove(false);
+    remover.keep = true;
     WriteResult result;
     result.ok = true;
     return result;

@@ -217,7 +217,7 @@ void TestFileCommands::saveAsksOnceThenWrites()
     const QString target = path(QStringLiteral("saved.rdat"));
     f.dialogs.paths = {target};
 
-    QVERIFY(f.commands.save());
+    QVERIFY2(f.commands.save(), qPrintable(f.prompter.texts().join(QLatin1Char('\n'))));
     QCOMPARE(f.freshDataCalls, 1);
     QCOMPARE(f.dialogs.requests.size(), 1);
     QCOMPARE(f.dialogs.requests[0].kind, FileDialogKind::Save);
@@ -360,7 +360,7 @@ void TestFileCommands::faultKeepsFileAndName()
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(f.prompter.messages[0].icon, PromptIcon::Error);
     const QString target = saveAs ? other : current;
-    QVERIFY2(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file ") + target),
+    QVERIFY2(f.prompter.messages[0].text.startsWith(QStringLiteral("Cannot save the file ") + QDir::toNativeSeparators(target)),
              qPrintable(f.prompter.messages[0].text));
     QVERIFY(f.prompter.messages[0].text.endsWith(QStringLiteral("The existing file has not been changed.")));
     QCOMPARE(ReadDataFile(current).contents.image.at(100), uint8_t(0x11));
