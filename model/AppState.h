@@ -13,8 +13,6 @@ struct AppState
     bool isEnglish = false;
     QString comPort;  // system port name ("COM1", "/dev/ttyUSB0")
 
-    int childWindowState = 0;  // 0 normal, 1 minimised, 2 maximised
-
     bool channelWindowOpen = false;
     bool optionWindowOpen = false;
     bool keyWindowOpen = false;
@@ -32,8 +30,6 @@ struct AppState
     // edit window and the grid's shortcuts act on it.
     int selectedRow = 0;
     int selectedColumn = 0;
-
-    int popupHoldTicks = 0;
 };
 
 } // namespace zr515

@@ -101,7 +101,7 @@ QWidget *EditorWindows::open(EditorKind kind)
     }
 
     connect(window, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates, Qt::WindowStates now) { m_state.childWindowState = stateOf(now); });
+            [this](Qt::WindowStates, Qt::WindowStates now) { m_childWindowState = stateOf(now); });
 
     if (entry.windowCommand != WindowCommand::None) {
         QAction *action = m_windowMenu.addAction(content->windowTitle());
@@ -122,7 +122,7 @@ QWidget *EditorWindows::open(EditorKind kind)
     showInChildWindowState(window);
     // The editor chose its own size; the frame and title bar come on top.
     const QMargins frame = window->contentsMargins();
-    if (m_state.childWindowState != 2) {
+    if (m_childWindowState != 2) {
         window->resize(contentSize.width() + frame.left() + frame.right(),
                        contentSize.height() + frame.top() + frame.bottom());
         window->move(cascadePosition(m_area, window));
@@ -133,7 +133,7 @@ QWidget *EditorWindows::open(EditorKind kind)
 
 void EditorWindows::showInChildWindowState(QMdiSubWindow *window)
 {
-    if (m_state.childWindowState == 2)
+    if (m_childWindowState == 2)
         window->showMaximized();
     else
         window->showNormal();

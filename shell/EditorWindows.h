@@ -53,6 +53,8 @@ public:
 
     // The help topic of the active editor window, empty when none is active.
     QString activeHelpTopic() const;
+    // The state of the last child window: 0 normal, 1 minimised, 2 maximised.
+    int childWindowState() const { return m_childWindowState; }
 
     // EditorHost
     Document &document() override { return m_document; }
@@ -82,6 +84,7 @@ private:
     HelpViewer &m_help;
     EditorEvents m_events;
     QMap<EditorKind, Entry> m_entries;
+    int m_childWindowState = 0;
 };
 
 } // namespace zr515

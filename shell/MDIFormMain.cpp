@@ -125,7 +125,7 @@ void MDIFormMain::buildCentralArea()
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(central);
-    m_PicturePop = new PopupStrip(m_state, central);
+    m_PicturePop = new PopupStrip(central);
     connect(m_PictureTree, &LeftPane::separatorDragged, this, &MDIFormMain::onSeparatorDragged);
     connect(m_PictureTree->tree(), &QTreeWidget::itemClicked, this, &MDIFormMain::onTreeClicked);
 }
@@ -139,7 +139,6 @@ void MDIFormMain::load()
     ApplyLanguage();
     m_PictureTree->layoutFor(LeftPane::InitialSeparatorTwips);
     m_PictureTree->tree()->expandAll();
-    m_state.childWindowState = 0;
     m_editors->open(EditorKind::ChannelInformation);
     refreshTitleAndStatus();
     m_Timer1->start();

@@ -1,6 +1,5 @@
 #include "shell/PopupStrip.h"
 
-#include "model/AppState.h"
 #include "shell/Twips.h"
 
 #include <QHBoxLayout>
@@ -8,8 +7,8 @@
 
 namespace zr515 {
 
-PopupStrip::PopupStrip(AppState &state, QWidget *parent)
-    : QWidget(parent), m_state(state), m_LabelPopMessage(new QLabel(this))
+PopupStrip::PopupStrip(QWidget *parent)
+    : QWidget(parent), m_LabelPopMessage(new QLabel(this))
 {
     setObjectName(QStringLiteral("PicturePop"));
     m_LabelPopMessage->setObjectName(QStringLiteral("LabelPopMessage"));
@@ -32,7 +31,7 @@ PopupStrip::PopupStrip(AppState &state, QWidget *parent)
 void PopupStrip::popUp(const QString &text, int holdTicks)
 {
     m_LabelPopMessage->setText(text);
-    m_state.popupHoldTicks = holdTicks;
+    m_holdTicks = holdTicks;
     m_heightTwips = FullHeightTwips;
     applyHeight();
     show();
@@ -48,8 +47,8 @@ PopupStrip::Tick PopupStrip::tick()
 {
     if (isHidden())
         return Tick::Idle;
-    if (m_state.popupHoldTicks != 0) {
-        --m_state.popupHoldTicks;
+    if (m_holdTicks != 0) {
+        --m_holdTicks;
         return Tick::Holding;
     }
     if (m_heightTwips > ShrinkStepTwips) {

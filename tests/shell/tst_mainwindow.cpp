@@ -328,10 +328,10 @@ void TestMainWindow::popupTiming()
     f.window->showPopupMessage(QStringLiteral("Read Data OK"));
     QVERIFY(popup.isVisible());
     QCOMPARE(popup.message(), QStringLiteral("Read Data OK"));
-    QCOMPARE(f.state.popupHoldTicks, 2);
+    QCOMPARE(f.window->popup().holdTicks(), 2);
     f.window->onTimerTick();
     f.window->onTimerTick();
-    QCOMPARE(f.state.popupHoldTicks, 0);
+    QCOMPARE(f.window->popup().holdTicks(), 0);
     QCOMPARE(popup.heightTwips(), 400);
     QCOMPARE(f.window->timerInterval(), 500);
 
@@ -464,9 +464,9 @@ void TestMainWindow::editorWindowsAndWindowMenu()
     QVERIFY(!entry(1002)->isChecked());
 
     area->activeSubWindow()->showMaximized();
-    QCOMPARE(f.state.childWindowState, 2);
+    QCOMPARE(f.window->editors().childWindowState(), 2);
     area->activeSubWindow()->showNormal();
-    QCOMPARE(f.state.childWindowState, 0);
+    QCOMPARE(f.window->editors().childWindowState(), 0);
 
     f.action("MenuCloseAll")->trigger();
     QVERIFY(area->subWindowList().isEmpty());
