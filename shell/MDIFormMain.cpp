@@ -7,6 +7,7 @@
 #include "shell/EditorWindows.h"
 #include "shell/LeftPane.h"
 #include "shell/MainMenus.h"
+#include "shell/MenuHelpKey.h"
 #include "shell/PopupStrip.h"
 #include "shell/Twips.h"
 #include "shell/dialogs/PortNames.h"
@@ -92,21 +93,7 @@ MDIFormMain::MDIFormMain(AppState &state, ShellServices services, QWidget *paren
 
     registerEditors();
     connectCommands();
-    // F1 on a highlighted menu item opens the help for that item.
-    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
-        menu->installEventFilter(this);
-}
-
-bool MDIFormMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-        if (const auto *menu = qobject_cast<QMenu *>(watched)) {
-            m_services.help.showTopic(MainMenus::helpTopicFor(menu->activeAction() ? menu->activeAction()
-                                                                                   : menu->menuAction()));
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    new MenuHelpKey(*menuBar(), [this](const QString &page) { m_services.help.showTopic(page); }, this);
 }
 
 MDIFormMain::~MDIFormMain()
