@@ -109,11 +109,15 @@ void MDIFormMain::buildCentralArea()
     layout->setSpacing(0);
     layout->addWidget(m_PictureTree);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    // A work area smaller than a child window scrolls, so that all of the
+    // window, its Close and Help buttons too, can be reached.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(central);
     m_PicturePop = new PopupStrip(m_state, central);
     connect(m_PictureTree, &LeftPane::separatorDragged, this, &MDIFormMain::onSeparatorDragged);
-    connect(m_PictureTree->tree(), &QTreeWidget::itemClicked, this, &MDIFormMain::onTreeClicked);
+    connect(m_PictureTree, &LeftPane::nodeOpened, this, &MDIFormMain::onTreeClicked);
 }
 
 void MDIFormMain::load()
@@ -126,6 +130,7 @@ void MDIFormMain::load()
     AnalyseModel();
     ApplyLanguage();
     m_PictureTree->layoutFor(LeftPane::InitialSeparatorTwips);
+    m_PictureTree->fitLabels();
     m_PictureTree->tree()->expandAll();
     m_state.childWindowState = 0;
     m_editors->open(EditorKind::ChannelInformation);
@@ -160,6 +165,7 @@ void MDIFormMain::rebuildTree()
         auto *child = new QTreeWidgetItem(root, {QCoreApplication::translate("zr515::MDIFormMain", node.text)});
         child->setData(0, Qt::UserRole, QLatin1String(node.key));
     }
+    m_PictureTree->fitLabels();
 }
 
 void MDIFormMain::onTreeClicked(QTreeWidgetItem *item)

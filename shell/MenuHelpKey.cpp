@@ -12,7 +12,8 @@
 namespace zr515 {
 
 MenuHelpKey::MenuHelpKey(QMenuBar &menuBar, ShowTopic showTopic, QObject *parent)
-    : QObject(parent), m_showTopic(std::move(showTopic))
+    : QObject(parent)
+    , m_showTopic(std::move(showTopic))
 {
     for (QMenu *menu : menuBar.findChildren<QMenu *>())
         watch(menu);
@@ -46,7 +47,8 @@ bool MenuHelpKey::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    const QString topic = MainMenus::helpTopicFor(menu->activeAction() ? menu->activeAction() : menu->menuAction());
+    const QString topic =
+        MainMenus::helpTopicFor(menu->activeAction() ? menu->activeAction() : menu->menuAction());
     // Every open menu closes, down to the menu bar, before the help shows.
     for (int open = 0; open < 16; ++open) {
         QWidget *popup = QApplication::activePopupWidget();

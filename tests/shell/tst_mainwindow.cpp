@@ -233,7 +233,8 @@ void TestMainWindow::separatorClamp()
     QFETCH(int, expectedTwips);
     MainWindowFixture f(true);
     LeftPane &pane = f.window->leftPane();
-    QCOMPARE(pane.separatorTwips(), 2500);
+    // 2500 twips, or wider when the labels need it.
+    QVERIFY(pane.separatorTwips() >= 2500);
     QWidget *separator = pane.separator();
     const int windowWidth = f.window->width();
     if (cursorX < 0)
