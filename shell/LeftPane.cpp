@@ -71,7 +71,7 @@ int LeftPane::labelsWidth() const
     const QFontMetrics metrics(m_TreeView1->font());
     // The item's text margins, as the item view draws them, and a little air.
     const int margins =
-        2 * (m_TreeView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_TreeView1) + 1) + 6;
+        2 * (m_TreeView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_TreeView1) + 1) + 2;
     int widest = 0;
     for (QTreeWidgetItemIterator it(m_TreeView1); *it; ++it) {
         int depth = m_TreeView1->rootIsDecorated() ? 1 : 0;

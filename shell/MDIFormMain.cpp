@@ -22,13 +22,17 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -134,8 +138,24 @@ void MDIFormMain::load()
     m_PictureTree->tree()->expandAll();
     m_state.childWindowState = 0;
     m_editors->open(EditorKind::ChannelInformation);
+    widenForChildWindow();
     refreshTitleAndStatus();
     m_Timer1->start();
+}
+
+void MDIFormMain::widenForChildWindow()
+{
+    // The first child window fits beside the tree, as far as the screen has
+    // room to the right of the main window.
+    const QMdiSubWindow *child = m_mdiArea->activeSubWindow();
+    const QScreen *display = screen();
+    if (!child || !display || isMaximized() || isFullScreen() || child->isMaximized())
+        return;
+    const int needed = m_PictureTree->width() + 2 * m_mdiArea->frameWidth() + child->geometry().right() + 1;
+    const int missing = needed - centralWidget()->width();
+    const int room = display->availableGeometry().right() - frameGeometry().right();
+    if (missing > 0 && room > 0)
+        resize(width() + std::min(missing, room), height());
 }
 
 bool MDIFormMain::openAtStartup(const QString &path)

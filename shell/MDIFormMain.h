@@ -89,6 +89,7 @@ private:
     void rebuildTree();
     void onTreeClicked(QTreeWidgetItem *item);
     void onSeparatorDragged(int clientX);
+    void widenForChildWindow();
     void refreshTitleAndStatus();
     void updateComPanel();
     void runTransfer(bool read);

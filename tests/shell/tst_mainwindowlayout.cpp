@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -63,6 +64,8 @@ private slots:
     void smallWorkAreaScrolls_data();
     void smallWorkAreaScrolls();
     void helpFollowsLanguageSwitch();
+    void firstWindowFitsBesideTheTree_data();
+    void firstWindowFitsBesideTheTree();
 
 private:
     QTemporaryDir m_dir;
@@ -106,9 +109,11 @@ void TestMainWindowLayout::treeLabelsFit()
         tree->expandAll();
         QCoreApplication::processEvents();
         const QFontMetrics metrics(tree->font());
+        // The view draws a label this far right of its item's left edge.
+        const int textMargin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             const QRect rect = tree->visualItemRect(*it);
-            const int textRight = rect.left() + metrics.horizontalAdvance((*it)->text(0));
+            const int textRight = rect.left() + textMargin + metrics.horizontalAdvance((*it)->text(0));
             QVERIFY2(textRight <= tree->viewport()->width(), qPrintable(QStringLiteral("%1 ends at %2 of %3")
                                                                             .arg((*it)->text(0))
                                                                             .arg(textRight)
@@ -276,6 +281,39 @@ void TestMainWindowLayout::helpFollowsLanguageSwitch()
              QStringLiteral("目录(&C)"));
     QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/zh/optfeatures.htm")));
     QVERIFY(help.isVisible());
+}
+
+void TestMainWindowLayout::firstWindowFitsBesideTheTree_data()
+{
+    QTest::addColumn<bool>("atRightEdge"); // the window's right edge at the screen's
+    QTest::addColumn<bool>("grows");
+
+    QTest::newRow("room to the right") << false << true;
+    QTest::newRow("no room to the right") << true << false;
+}
+
+void TestMainWindowLayout::firstWindowFitsBesideTheTree()
+{
+    QFETCH(bool, atRightEdge);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int startWidth = available.width() / 2;
+    MainWindowFixture f(true, QStringLiteral("/dev/ttyUSB0"), nullptr, [&](MDIFormMain &window) {
+        window.resize(startWidth, 500);
+        const int left =
+            atRightEdge ? available.right() + 1 - window.frameGeometry().width() : available.left();
+        window.move(left, available.top());
+    });
+    QCoreApplication::processEvents();
+    auto *area = f.window->findChild<QMdiArea *>();
+    QMdiSubWindow *channel = area->activeSubWindow();
+    QVERIFY(channel);
+    QTEST(f.window->width() > startWidth, "grows");
+    QVERIFY(f.window->frameGeometry().right() <= available.right());
+    // Grown until the channel window fits, or up to the screen's edge.
+    if (f.window->width() > startWidth && f.window->frameGeometry().right() < available.right()) {
+        QVERIFY(channel->geometry().right() < area->viewport()->width());
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 QTEST_MAIN(TestMainWindowLayout)

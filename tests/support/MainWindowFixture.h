@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace zr515 {
@@ -31,18 +32,22 @@ public:
 // A main window started as the application starts it, with scripted dialogs.
 struct MainWindowFixture
 {
+    // beforeLoad runs on the shown window before it loads its data.
     explicit MainWindowFixture(bool english, const QString &port = QStringLiteral("/dev/ttyUSB0"),
-                               HelpViewer *helpViewer = nullptr)
+                               HelpViewer *helpViewer = nullptr,
+                               const std::function<void(MDIFormMain &)> &beforeLoad = {})
     {
         InstallLanguage(english);
         state.isEnglish = english;
         state.comPort = port;
-        window = std::make_unique<MDIFormMain>(state,
-                                               ShellServices{prompter, dialogs, helpViewer ? *helpViewer : help,
-                                                             ports, QFINDTESTDATA("../../resources/Init.dat")});
+        window = std::make_unique<MDIFormMain>(
+            state, ShellServices{prompter, dialogs, helpViewer ? *helpViewer : help, ports,
+                                 QFINDTESTDATA("../../resources/Init.dat")});
         window->show();
+        if (beforeLoad)
+            beforeLoad(*window);
         window->load();
-        window->onTimerTick();  // the layout pending from the first resize
+        window->onTimerTick(); // the layout pending from the first resize
     }
     ~MainWindowFixture() { InstallLanguage(true); }
 
