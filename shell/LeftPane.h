@@ -4,6 +4,7 @@
 
 class QFrame;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zr515 {
 
@@ -29,15 +30,23 @@ public:
     void layoutFor(int xTwips);
     // The clamp of a drag: at least 120 twips, at most half the main window.
     static int clampSeparator(int cursorTwips, int mainWindowWidthTwips);
+    // After the tree's texts changed: each node gets its text as tooltip, and
+    // the separator moves right as far as the widest label needs (never left).
+    // A pane dragged narrower than its labels scrolls sideways.
+    void fitLabels();
 
 signals:
     void separatorDragged(int clientX);
+    // A node was clicked, or Enter or Space was pressed on it.
+    void nodeOpened(QTreeWidgetItem *item);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int labelsWidth() const;
+
     QFrame *m_FrameTree;
     QTreeWidget *m_TreeView1;
     QWidget *m_PictureSeparator;

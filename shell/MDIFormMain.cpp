@@ -8,6 +8,7 @@
 #include "shell/EditorWindows.h"
 #include "shell/LeftPane.h"
 #include "shell/MainMenus.h"
+#include "shell/MenuHelpKey.h"
 #include "shell/PopupStrip.h"
 #include "shell/Twips.h"
 #include "shell/dialogs/PortNames.h"
@@ -22,13 +23,17 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -93,21 +98,7 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
     registerEditors();
     connectCommands();
     connectDocument();
-    // F1 on a highlighted menu item opens the help for that item.
-    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
-        menu->installEventFilter(this);
-}
-
-bool MDIFormMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-        if (const auto *menu = qobject_cast<QMenu *>(watched)) {
-            m_services.help.showTopic(MainMenus::helpTopicFor(menu->activeAction() ? menu->activeAction()
-                                                                                   : menu->menuAction()));
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    new MenuHelpKey(*menuBar(), [this](const QString &page) { m_services.help.showTopic(page); }, this);
 }
 
 MDIFormMain::~MDIFormMain()
@@ -123,11 +114,15 @@ void MDIFormMain::buildCentralArea()
     layout->setSpacing(0);
     layout->addWidget(m_PictureTree);
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    // A work area smaller than a child window scrolls, so that all of the
+    // window, its Close and Help buttons too, can be reached.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_mdiArea, 1);
     setCentralWidget(central);
     m_PicturePop = new PopupStrip(central);
     connect(m_PictureTree, &LeftPane::separatorDragged, this, &MDIFormMain::onSeparatorDragged);
-    connect(m_PictureTree->tree(), &QTreeWidget::itemClicked, this, &MDIFormMain::onTreeClicked);
+    connect(m_PictureTree, &LeftPane::nodeOpened, this, &MDIFormMain::onTreeClicked);
 }
 
 void MDIFormMain::load()
@@ -138,10 +133,27 @@ void MDIFormMain::load()
     AnalyseSoftwareData(blank.software, m_state);
     ApplyLanguage();
     m_PictureTree->layoutFor(LeftPane::InitialSeparatorTwips);
+    m_PictureTree->fitLabels();
     m_PictureTree->tree()->expandAll();
     m_editors->open(EditorKind::ChannelInformation);
+    widenForChildWindow();
     refreshTitleAndStatus();
     m_Timer1->start();
+}
+
+void MDIFormMain::widenForChildWindow()
+{
+    // The first child window fits beside the tree, as far as the screen has
+    // room to the right of the main window.
+    const QMdiSubWindow *child = m_mdiArea->activeSubWindow();
+    const QScreen *display = screen();
+    if (!child || !display || isMaximized() || isFullScreen() || child->isMaximized())
+        return;
+    const int needed = m_PictureTree->width() + 2 * m_mdiArea->frameWidth() + child->geometry().right() + 1;
+    const int missing = needed - centralWidget()->width();
+    const int room = display->availableGeometry().right() - frameGeometry().right();
+    if (missing > 0 && room > 0)
+        resize(width() + std::min(missing, room), height());
 }
 
 bool MDIFormMain::openAtStartup(const QString &path)
@@ -167,6 +179,7 @@ void MDIFormMain::rebuildTree()
         auto *child = new QTreeWidgetItem(root, {QCoreApplication::translate("zr515::MDIFormMain", node.text)});
         child->setData(0, Qt::UserRole, QLatin1String(node.key));
     }
+    m_PictureTree->fitLabels();
 }
 
 void MDIFormMain::onTreeClicked(QTreeWidgetItem *item)

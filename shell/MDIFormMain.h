@@ -82,7 +82,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildCentralArea();
@@ -91,6 +90,7 @@ private:
     void rebuildTree();
     void onTreeClicked(QTreeWidgetItem *item);
     void onSeparatorDragged(int clientX);
+    void widenForChildWindow();
     void refreshTitleAndStatus();
     void updateComPanel();
     void runTransfer(bool read);

@@ -1,20 +1,32 @@
 #include "platform/widgets/HelpBrowser.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace zr515 {
 
 namespace {
 const QString kContentsPage = QStringLiteral("general.htm");
+// A window manager's frame before the window has been shown once: the
+// title bar above, thin borders elsewhere.
+const QMargins kUsualFrame(8, 36, 8, 8);
+
+QString pageOf(const QUrl &url)
+{
+    return url.hasFragment() ? url.fileName() + QLatin1Char('#') + url.fragment() : url.fileName();
 }
+} // namespace
 
 HelpBrowser::HelpBrowser(std::function<bool()> isEnglish, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -51,6 +63,10 @@ HelpBrowser::HelpBrowser(std::function<bool()> isEnglish, QWidget *parent)
     resize(640, 520);
 
     connect(m_TextBrowser, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+    connect(m_TextBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
+        if (url.isValid())
+            m_page = pageOf(url);
+    });
     connect(m_TextBrowser, &QTextBrowser::backwardAvailable, m_CommandBack, &QWidget::setEnabled);
     connect(m_TextBrowser, &QTextBrowser::forwardAvailable, m_CommandForward, &QWidget::setEnabled);
     connect(m_CommandBack, &QToolButton::clicked, m_TextBrowser, &QTextBrowser::backward);
@@ -77,9 +93,70 @@ void HelpBrowser::showTopic(const QString &page)
         m_TextBrowser->clearHistory();
     if (isMinimized())
         showNormal();
+    if (!isVisible())
+        placeOnScreen();
     show();
     raise();
     activateWindow();
+}
+
+QRect HelpBrowser::PlaceInside(const QRect &available, const QSize &preferred, const QRect &around,
+                               const QMargins &frame)
+{
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const QSize size = preferred.boundedTo(room).expandedTo(QSize(1, 1));
+    const QPoint centre = around.isValid() ? around.center() : available.center();
+    const int left =
+        std::clamp(centre.x() - size.width() / 2, available.left() + frame.left(),
+                   std::max(available.left() + frame.left(),
+                            available.left() + available.width() - frame.right() - size.width()));
+    const int top = std::clamp(centre.y() - size.height() / 2, available.top() + frame.top(),
+                               std::max(available.top() + frame.top(), available.top() + available.height() -
+                                                                           frame.bottom() - size.height()));
+    return {QPoint(left, top), size};
+}
+
+void HelpBrowser::placeOnScreen()
+{
+    // Over the program's window the first time; later where the user left
+    // it, as long as that is still inside the screen.
+    const QWidget *program = QApplication::activeWindow();
+    if (program == this)
+        program = nullptr;
+    const QScreen *screen = program ? program->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const QRect frameRect = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frame =
+        frameRect == client
+            ? kUsualFrame
+            : QMargins(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                       frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    const QRect around = placed ? client : program ? program->geometry() : QRect();
+    setGeometry(PlaceInside(screen->availableGeometry(), size(), around, frame));
+}
+
+void HelpBrowser::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        followLanguage();
+}
+
+void HelpBrowser::followLanguage()
+{
+    applyTexts();
+    const QString folder = PageFolder(m_isEnglish());
+    if (m_folder.isEmpty() || folder == m_folder)
+        return;
+    m_folder = folder;
+    if (!m_page.isEmpty())
+        openPage(m_page);
+    // Pages of the other language must not come back through Back.
+    m_TextBrowser->clearHistory();
 }
 
 void HelpBrowser::applyTexts()
@@ -92,6 +169,7 @@ void HelpBrowser::applyTexts()
 
 void HelpBrowser::openPage(const QString &page)
 {
+    m_page = page;
     const int hash = page.indexOf(QLatin1Char('#'));
     const QString file = hash < 0 ? page : page.left(hash);
     const bool safeName =

@@ -1,8 +1,53 @@
 #include "platform/widgets/QtPrompter.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace zr515 {
+
+namespace {
+// Beside the caption, a title bar holds the window icon and up to three
+// buttons, each about as wide as the bar is high, and some padding.
+constexpr int kTitleBarItems = 4;
+constexpr int kTitleBarPadding = 24;
+
+// The width a title bar needs to show the whole caption. Window managers
+// often draw captions in a bold or larger font than the one Qt measures.
+int titleBarWidth(const QMessageBox &box, const QString &caption)
+{
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont appFont = box.font();
+    titleFont.setBold(true);
+    appFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const QFontMetrics app(appFont);
+    const int text = std::max(title.horizontalAdvance(caption), app.horizontalAdvance(caption));
+    const int barHeight = std::max(title.height(), app.height()) + 14;
+    return text + kTitleBarItems * barHeight + kTitleBarPadding;
+}
+
+// A message box grows to its title bar's width (within the screen) through a
+// spacer in its layout, which it measures when it sizes itself.
+void makeRoomForCaption(QMessageBox &box, const QString &caption)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    int width = titleBarWidth(box, caption);
+    if (const QScreen *screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(
+        new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+}
+} // namespace
 
 PromptAnswer QtPrompter::ask(PromptIcon icon, PromptButtons buttons, const QString &caption,
                              const QString &text)
@@ -34,6 +79,7 @@ PromptAnswer QtPrompter::ask(PromptIcon icon, PromptButtons buttons, const QStri
         box.setDefaultButton(QMessageBox::Retry);
         break;
     }
+    makeRoomForCaption(box, caption);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;

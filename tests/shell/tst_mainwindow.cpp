@@ -18,6 +18,7 @@
 #include "storage/DataFile.h"
 #include "storage/SettingsStore.h"
 #include "tests/support/SettingsSandbox.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -38,71 +40,6 @@
 
 using namespace zr515;
 
-namespace {
-class RecordingHelp : public HelpViewer
-{
-public:
-    void showTopic(const QString &page) override { topics << page; }
-    QStringList topics;
-};
-
-// A main window started as the application starts it, with scripted dialogs.
-struct MainWindowFixture
-{
-    explicit MainWindowFixture(bool english, const QString &port = QStringLiteral("/dev/ttyUSB0"))
-    {
-        InstallLanguage(english);
-        state.isEnglish = english;
-        state.comPort = port;
-        window = std::make_unique<MDIFormMain>(
-            doc, state,
-            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
-        window->show();
-        window->load();
-        window->onTimerTick();  // the layout pending from the first resize
-    }
-    ~MainWindowFixture() { InstallLanguage(true); }
-
-    QAction *action(const char *name) { return window->menus().action(name); }
-    QStringList subWindowTitles() const
-    {
-        QStringList titles;
-        for (QMdiSubWindow *sub : window->findChild<QMdiArea *>()->subWindowList())
-            titles << sub->widget()->windowTitle();
-        return titles;
-    }
-
-    // One change of the document, as an editor window makes it.
-    void edit(int offset, uint8_t value)
-    {
-        doc.edit([] { return QStringLiteral("test edit"); }, EditScope::whole(),
-                 [&](RadioImage &image) { image.set(offset, value); });
-    }
-
-    Document doc;
-    AppState state;
-    ScriptedPrompter prompter;
-    ScriptedFileDialogs dialogs;
-    RecordingHelp help;
-    FakePortProber ports;
-    std::unique_ptr<MDIFormMain> window;
-};
-
-// Runs `handle` on the modal dialog that the next command opens.
-template <typename Dialog, typename Handler> void whenDialogOpens(Handler handle)
-{
-    QTimer::singleShot(0, [handle] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        handle(dialog);
-    });
-}
-
-QPushButton *button(QWidget *parent, const char *name)
-{
-    return parent->findChild<QPushButton *>(QLatin1String(name));
-}
-} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -128,6 +65,8 @@ private slots:
     void pendingGridEditStaysWithOldImage_data();
     void pendingGridEditStaysWithOldImage();
     void contextHelp();
+    void menuItemHelpKey_data();
+    void menuItemHelpKey();
 
 private:
     QTemporaryDir m_dir;
@@ -298,7 +237,8 @@ void TestMainWindow::separatorClamp()
     QFETCH(int, expectedTwips);
     MainWindowFixture f(true);
     LeftPane &pane = f.window->leftPane();
-    QCOMPARE(pane.separatorTwips(), 2500);
+    // 2500 twips, or wider when the labels need it.
+    QVERIFY(pane.separatorTwips() >= 2500);
     QWidget *separator = pane.separator();
     const int windowWidth = f.window->width();
     if (cursorX < 0)
@@ -582,18 +522,50 @@ void TestMainWindow::contextHelp()
     f.action("MenuOption")->trigger();
     f.window->menus().toolButton(QStringLiteral("帮助"))->trigger();
     QCOMPARE(f.help.topics, (QStringList{"general.htm", "general.htm", "optfeatures.htm"}));
+}
 
-    // F1 on a highlighted menu item: the page of what the item opens.
-    f.help.topics.clear();
-    auto *editMenu = f.window->findChild<QMenu *>(QStringLiteral("MenuEdit"));
-    for (const char *item : {"MenuKey", "MenuChannel"}) {
-        editMenu->setActiveAction(f.action(item));
-        QTest::keyClick(editMenu, Qt::Key_F1);
+void TestMainWindow::menuItemHelpKey_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");  // empty: nothing highlighted
+    QTest::addColumn<QString>("topic");
+
+    QTest::newRow("Edit > Key Setting") << "MenuEdit" << "MenuKey" << "keyassign.htm";
+    QTest::newRow("Edit > Channel Information") << "MenuEdit" << "MenuChannel" << "chinfo.htm";
+    QTest::newRow("Edit > Function Setup") << "MenuEdit" << "MenuOption" << "optfeatures.htm";
+    QTest::newRow("File > Save") << "MenuFile" << "MenuSave" << "general.htm";
+    QTest::newRow("Edit, nothing highlighted") << "MenuEdit" << "" << "general.htm";
+}
+
+void TestMainWindow::menuItemHelpKey()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    MainWindowFixture f(true);
+    // The active window has a page of its own, which F1 in a menu must not open.
+    f.action("MenuKey")->trigger();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    QMenuBar *bar = f.window->menuBar();
+    auto *popup = f.window->findChild<QMenu *>(menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+    QTRY_COMPARE(QApplication::activePopupWidget(), popup);
+    if (!item.isEmpty()) {
+        QAction *target = f.action(item.toLatin1().constData());
+        for (int presses = 0; presses < 20 && popup->activeAction() != target; ++presses)
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QCOMPARE(popup->activeAction(), target);
     }
-    auto *fileMenu = f.window->findChild<QMenu *>(QStringLiteral("MenuFile"));
-    fileMenu->setActiveAction(f.action("MenuSave"));
-    QTest::keyClick(fileMenu, Qt::Key_F1);
-    QCOMPARE(f.help.topics, (QStringList{"keyassign.htm", "chinfo.htm", "general.htm"}));
+
+    f.help.topics.clear();
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F1);
+    QFETCH(QString, topic);
+    QCOMPARE(f.help.topics, QStringList{topic});
+    // The menus are closed, the menu bar is no longer in menu mode.
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(bar->activeAction(), nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)

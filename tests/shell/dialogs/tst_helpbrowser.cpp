@@ -1,9 +1,11 @@
 #include "platform/Language.h"
 #include "platform/widgets/HelpBrowser.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -40,6 +42,12 @@ private slots:
     void missingPage();
     void followsLinksAndGoesBack();
     void oneWindowFollowsTheLanguage();
+    void languageSwitchReloadsThePage_data();
+    void languageSwitchReloadsThePage();
+    void placeInside_data();
+    void placeInside();
+    void opensInsideTheScreen_data();
+    void opensInsideTheScreen();
 };
 
 void TestHelpBrowser::topicOpens_data()
@@ -174,6 +182,149 @@ void TestHelpBrowser::oneWindowFollowsTheLanguage()
     QCOMPARE(help.windowTitle(), QString("ZR515 帮助"));
     // English pages do not come back through Back.
     QVERIFY(!help.findChild<QToolButton *>("CommandBack")->isEnabled());
+}
+
+void TestHelpBrowser::languageSwitchReloadsThePage_data()
+{
+    QTest::addColumn<bool>("english");      // the language before the switch
+    QTest::addColumn<QStringList>("steps"); // "show:PAGE", "link:PAGE" or "back"
+    QTest::addColumn<QString>("page");      // shown after the switch; empty: the missing-page text
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("contents");
+
+    QTest::newRow("to Chinese") << true << QStringList{"show:chinfo.htm"} << "zh/chinfo.htm"
+                                << "ZR515 帮助"
+                                << "目录(&C)";
+    QTest::newRow("to English") << false << QStringList{"show:keyassign.htm"} << "en/keyassign.htm"
+                                << "ZR515 Help"
+                                << "&Contents";
+    QTest::newRow("at an anchor") << true << QStringList{"show:general.htm#model"} << "zh/general.htm#model"
+                                  << "ZR515 帮助"
+                                  << "目录(&C)";
+    QTest::newRow("after a link") << true << QStringList{"show:general.htm", "link:optfeatures.htm"}
+                                  << "zh/optfeatures.htm"
+                                  << "ZR515 帮助"
+                                  << "目录(&C)";
+    QTest::newRow("after Back") << false << QStringList{"show:general.htm", "link:chinfo.htm", "back"}
+                                << "en/general.htm"
+                                << "ZR515 Help"
+                                << "&Contents";
+    QTest::newRow("missing page") << true << QStringList{"show:nosuch.htm"} << ""
+                                  << "ZR515 帮助"
+                                  << "目录(&C)";
+}
+
+void TestHelpBrowser::languageSwitchReloadsThePage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, page);
+    InstallLanguage(english);
+    HelpBrowser help([&english] { return english; });
+    auto *browser = help.findChild<QTextBrowser *>("TextBrowser");
+    for (const QString &step : steps) {
+        if (step.startsWith("show:"))
+            help.showTopic(step.mid(5));
+        else if (step.startsWith("link:"))
+            emit browser->anchorClicked(QUrl(step.mid(5)));
+        else
+            help.findChild<QToolButton *>("CommandBack")->click();
+    }
+
+    // Setting > Set Language changes the language while the window is open.
+    english = !english;
+    InstallLanguage(english);
+    QFETCH(QString, title);
+    QTRY_COMPARE(help.windowTitle(), title);
+    QTEST(help.findChild<QToolButton *>("CommandContents")->text(), "contents");
+    if (page.isEmpty()) {
+        QVERIFY2(browser->toPlainText().contains(english ? "is not available" : "找不到帮助页面"),
+                 qPrintable(browser->toPlainText()));
+    } else {
+        QCOMPARE(browser->source(), QUrl("qrc:/help/" + page));
+    }
+    // Pages of the old language do not come back through Back.
+    QVERIFY(!help.findChild<QToolButton *>("CommandBack")->isEnabled());
+    InstallLanguage(true);
+}
+
+void TestHelpBrowser::placeInside_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QRect>("around");
+    QTest::addColumn<QRect>("expected");
+
+    // Frames below: a 36-pixel title bar, 8-pixel borders.
+    QTest::newRow("centred on a 1024x768 screen")
+        << QRect(0, 0, 1024, 740) << QSize(640, 520) << QRect() << QRect(191, 109, 640, 520);
+    QTest::newRow("over a window low on the screen")
+        << QRect(0, 0, 1024, 740) << QSize(640, 520) << QRect(100, 500, 800, 600)
+        << QRect(179, 212, 640, 520);
+    QTest::newRow("screen lower than the window")
+        << QRect(0, 0, 800, 480) << QSize(640, 520) << QRect() << QRect(79, 36, 640, 436);
+    QTest::newRow("screen narrower than the window")
+        << QRect(0, 0, 600, 768) << QSize(640, 520) << QRect() << QRect(8, 123, 584, 520);
+    QTest::newRow("second screen on the right")
+        << QRect(1920, 0, 1280, 900) << QSize(640, 520) << QRect() << QRect(2239, 189, 640, 520);
+    QTest::newRow("left past the screen's edge")
+        << QRect(0, 0, 1280, 900) << QSize(640, 520) << QRect(-500, 100, 640, 520) << QRect(8, 99, 640, 520);
+    QTest::newRow("below a panel at the top")
+        << QRect(0, 30, 1024, 738) << QSize(640, 520) << QRect(0, 0, 10, 10) << QRect(8, 66, 640, 520);
+}
+
+void TestHelpBrowser::placeInside()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, preferred);
+    QFETCH(QRect, around);
+    const QRect placed = HelpBrowser::PlaceInside(available, preferred, around, QMargins(8, 36, 8, 8));
+    QTEST(placed, "expected");
+    QVERIFY(available.contains(placed.marginsAdded(QMargins(8, 36, 8, 8))));
+}
+
+void TestHelpBrowser::opensInsideTheScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("movedTo"); // where the user left it before closing it; (-1, -1): never shown
+
+    QTest::newRow("first time") << QSize(640, 520) << QPoint(-1, -1);
+    QTest::newRow("taller than the screen") << QSize(640, 2000) << QPoint(-1, -1);
+    QTest::newRow("left low on the screen") << QSize(640, 520) << QPoint(40, 2000);
+    QTest::newRow("left on the right") << QSize(640, 520) << QPoint(5000, 10);
+}
+
+void TestHelpBrowser::opensInsideTheScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, movedTo);
+    // The program's window, low on the screen, is the active one.
+    QWidget program;
+    const QRect available = program.screen()->availableGeometry();
+    program.setGeometry(available.left() + 10, available.bottom() - 100, available.width() / 2, 300);
+    program.show();
+    QApplication::setActiveWindow(&program);
+
+    HelpBrowser help([] { return true; });
+    help.resize(size);
+    if (movedTo != QPoint(-1, -1)) {
+        help.showTopic("general.htm");
+        help.close();
+        help.move(movedTo);
+    }
+    help.showTopic("chinfo.htm");
+    QVERIFY(help.isVisible());
+    QVERIFY2(available.contains(help.frameGeometry()), qPrintable(QString("%1,%2 %3x%4 on %5x%6")
+                                                                      .arg(help.x())
+                                                                      .arg(help.y())
+                                                                      .arg(help.width())
+                                                                      .arg(help.height())
+                                                                      .arg(available.width())
+                                                                      .arg(available.height())));
+    // Before the window manager has told its frame, room is left for a
+    // title bar above the window.
+    if (movedTo == QPoint(-1, -1))
+        QVERIFY(help.geometry().top() - available.top() >= 20);
 }
 
 QTEST_MAIN(TestHelpBrowser)
