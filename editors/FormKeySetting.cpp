@@ -3,6 +3,7 @@
 #include "editors/EditorHost.h"
 #include "model/AppState.h"
 #include "model/Document.h"
+#include "model/FunctionSettings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,20 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace zr515 {
 
 namespace {
 // Outer size 6375 x 2895 twips.
 constexpr int OuterWidth = 425;
 constexpr int OuterHeight = 193;
-
-// Byte value of each list entry: none, monitor, scan.
-constexpr uint8_t KeyNone = 0xFF;
-constexpr uint8_t KeyMonitor = 4;
-constexpr uint8_t KeyScan = 6;
-constexpr std::array<uint8_t, 3> KeyValues{KeyNone, KeyMonitor, KeyScan};
 } // namespace
 
 FormKeySetting::FormKeySetting(AppState &state, EditorHost &host, QWidget *parent)
@@ -99,14 +92,14 @@ void FormKeySetting::AnalyseKeySetting()
     Document &document = m_host.document();
     const uint8_t value = document.image().at(ImageMap::KeyPf1);
     int index = 0;
-    if (value == KeyMonitor) {
+    if (value == KeyValue::Monitor) {
         index = 1;
-    } else if (value == KeyScan) {
+    } else if (value == KeyValue::Scan) {
         index = 2;
     } else {
         // The radio knows no other function; store "none" explicitly.
-        if (value != KeyNone)
-            document.normalise([](RadioImage &image) { image.set(ImageMap::KeyPf1, KeyNone); });
+        if (value != KeyValue::None)
+            document.normalise([](RadioImage &image) { image.set(ImageMap::KeyPf1, KeyValue::None); });
     }
     m_ComboKeySet->setCurrentIndex(index);
     m_isAnalysing = false;
@@ -116,7 +109,9 @@ void FormKeySetting::ComboKeySet_Click(int index)
 {
     if (m_isAnalysing || index < 0)
         return;
-    const uint8_t value = index < static_cast<int>(KeyValues.size()) ? KeyValues.at(index) : KeyNone;
+    const uint8_t value = index < static_cast<int>(KeyValue::ByIndex.size())
+                              ? KeyValue::ByIndex.at(static_cast<std::size_t>(index))
+                              : KeyValue::None;
     m_committing = true;
     m_host.document().edit([] { return tr("PF1"); }, EditScope::key(),
                            [value](RadioImage &image) { image.set(ImageMap::KeyPf1, value); });

@@ -2,6 +2,7 @@
 
 #include "model/AppState.h"
 #include "model/Document.h"
+#include "model/FunctionSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,16 +20,7 @@ namespace {
 constexpr int OuterWidth = 615;
 constexpr int OuterHeight = 230;
 
-constexpr int TotSteps = 40;           // 15 s .. 600 s
-constexpr int TotStepSeconds = 15;
-constexpr int TotDefault = 12;         // 180 s
-constexpr int TotWarningMax = 10;
-constexpr int SquelchMax = 9;
-constexpr int SquelchDefault = 3;
-constexpr int VoiceMax = 2;            // off, Chinese, English
-constexpr int VoiceDefault = 1;        // Chinese
-constexpr int VoxLevelMax = 9;
-constexpr int VoxLevelDefault = 3;
+using namespace SettingRange;
 
 QComboBox *makeList(QWidget *parent, const QString &name)
 {

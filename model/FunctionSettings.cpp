@@ -5,19 +5,7 @@
 namespace zr515 {
 
 namespace {
-constexpr int TotStepSeconds = 15;
-constexpr int TotSteps = 40;
-constexpr int TotDefault = 12; // 180 s
-constexpr int TotWarningMax = 10;
-constexpr int SquelchMax = 9;
-constexpr int SquelchDefault = 3;
-constexpr int VoiceMax = 2;
-constexpr int VoiceDefault = 1;
-constexpr int VoxLevelMax = 9;
-constexpr int VoxLevelDefault = 3;
-
-constexpr uint8_t KeyMonitor = 4;
-constexpr uint8_t KeyScan = 6;
+using namespace SettingRange;
 
 const SettingInfo kSettings[SettingCount] = {
     {Setting::TimeOutTimer, "timeOutTimer", ImageMap::TimeOutTimer, false},
@@ -125,7 +113,7 @@ QStringList KeyEntries()
 int KeyIndex(const RadioImage &image)
 {
     const uint8_t value = image.at(ImageMap::KeyPf1);
-    return value == KeyMonitor ? 1 : value == KeyScan ? 2 : 0;
+    return value == KeyValue::Monitor ? 1 : value == KeyValue::Scan ? 2 : 0;
 }
 
 } // namespace zr515

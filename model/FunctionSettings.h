@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
+
 namespace zr515 {
 
 // What the function settings and the PF1 key mean: which byte holds each,
@@ -22,6 +25,29 @@ enum class Setting {
 };
 
 constexpr int SettingCount = 8;
+
+// The values the radio accepts for each list, and what the settings window
+// puts in place of a byte outside them.
+namespace SettingRange {
+constexpr int TotStepSeconds = 15;
+constexpr int TotSteps = 40; // 15 s .. 600 s, stored as 1 .. 40
+constexpr int TotDefault = 12; // 180 s
+constexpr int TotWarningMax = 10;
+constexpr int SquelchMax = 9;
+constexpr int SquelchDefault = 3;
+constexpr int VoiceMax = 2; // off, Chinese, English
+constexpr int VoiceDefault = 1; // Chinese
+constexpr int VoxLevelMax = 9;
+constexpr int VoxLevelDefault = 3;
+} // namespace SettingRange
+
+// The PF1 byte of each entry of the key list: none, monitor, scan.
+namespace KeyValue {
+constexpr uint8_t None = 0xFF;
+constexpr uint8_t Monitor = 4;
+constexpr uint8_t Scan = 6;
+constexpr std::array<uint8_t, 3> ByIndex{None, Monitor, Scan};
+} // namespace KeyValue
 
 struct SettingInfo
 {

@@ -993,10 +993,6 @@
         <translation>关</translation>
     </message>
     <message>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
         <source>CH</source>
         <translation>信道</translation>
     </message>
@@ -1035,58 +1031,6 @@
     <message>
         <source>Scramble</source>
         <translation>扰频</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英文</translation>
-    </message>
-    <message>
-        <source>Time Out Timer(TOT)[s]</source>
-        <translation>超时定时器(TOT)[秒]</translation>
-    </message>
-    <message>
-        <source>TOT Warning Time[s]</source>
-        <translation>超时定时器预警[秒]</translation>
-    </message>
-    <message>
-        <source>Squelch Level</source>
-        <translation>静噪等级</translation>
-    </message>
-    <message>
-        <source>Voice Prompt</source>
-        <translation>提示音</translation>
-    </message>
-    <message>
-        <source>VOX Function</source>
-        <translation>声控功能</translation>
-    </message>
-    <message>
-        <source>VOX Level</source>
-        <translation>声控等级</translation>
-    </message>
-    <message>
-        <source>Battery Save</source>
-        <translation>省电</translation>
-    </message>
-    <message>
-        <source>Scramble Enable</source>
-        <translation>扰频激活</translation>
-    </message>
-    <message>
-        <source>Monitor</source>
-        <translation>监听</translation>
-    </message>
-    <message>
-        <source>Scan</source>
-        <translation>扫描</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>无</translation>
     </message>
 </context>
 <context>

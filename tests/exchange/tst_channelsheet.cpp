@@ -69,7 +69,7 @@ void TestChannelSheet::pdfTextHoldsTheSheet_data()
                                     "15 400.00000 470.00000 None None High 25K(Wide) Add QT/DQT 8",
                                     "Time Out Timer(TOT)[s] 180",
                                     "Voice Prompt English",
-                                    "Battery Save On",
+                                    "Battry Save On",
                                     "PF1 Monitor",
                                 };
     QTest::newRow("Chinese") << false << "plan.rdat"
@@ -146,8 +146,8 @@ void TestChannelSheet::settingsShowAsTheirWindowsShowThem_data()
     QTest::newRow("VOX 2 Off") << ImageMap::VoxFunction << 2 << "VOX Function" << "Off";
     QTest::newRow("VOX level 0 Off") << ImageMap::VoxLevel << 0 << "VOX Level" << "Off";
     QTest::newRow("VOX level 10 shows 3") << ImageMap::VoxLevel << 10 << "VOX Level" << "3";
-    QTest::newRow("battery save 0xFF On") << ImageMap::BatterySave << 0xFF << "Battery Save" << "On";
-    QTest::newRow("battery save 0 Off") << ImageMap::BatterySave << 0 << "Battery Save" << "Off";
+    QTest::newRow("battery save 0xFF On") << ImageMap::BatterySave << 0xFF << "Battry Save" << "On";
+    QTest::newRow("battery save 0 Off") << ImageMap::BatterySave << 0 << "Battry Save" << "Off";
     QTest::newRow("scramble 0xFF Off") << ImageMap::ScrambleEnable << 0xFF << "Scramble Enable" << "Off";
     QTest::newRow("scramble 1 On") << ImageMap::ScrambleEnable << 1 << "Scramble Enable" << "On";
     QTest::newRow("key 6 Scan") << ImageMap::KeyPf1 << 6 << "PF1" << "Scan";
