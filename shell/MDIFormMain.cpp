@@ -13,6 +13,8 @@
 #include "shell/dialogs/PortNames.h"
 #include "storage/DataFile.h"
 #include "storage/FileCommands.h"
+#include "shell/RecoveryKeeper.h"
+#include "storage/RecentFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,8 +85,16 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
     m_editors = std::make_unique<EditorWindows>(m_document, m_state, *m_mdiArea, *m_menus->windowMenu(),
                                                 m_services.prompter, m_services.help);
     m_files = std::make_unique<FileCommands>(m_document, m_state, m_services.fileDialogs, m_services.prompter,
-                                             FileCommands::Hooks{[this] { m_editors->recreate(); }},
+                                             FileCommands::Hooks{[this] { m_editors->recreate(); },
+                                                                 [this](const QString &path) {
+                                                                     RecentFiles::add(path);
+                                                                     rebuildRecentMenu();
+                                                                 }},
                                              m_services.defaultDataPath);
+    m_recovery = std::make_unique<RecoveryKeeper>(m_document, m_services.prompter,
+                                                  RecoveryStore(m_services.dataFolder));
+    connect(m_recovery.get(), &RecoveryKeeper::keepFailed, this, &MDIFormMain::showPopupMessage);
+    setAcceptDrops(true);
 
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(kTickInterval);
@@ -93,6 +103,7 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
     registerEditors();
     connectCommands();
     connectDocument();
+    rebuildRecentMenu();
     // F1 on a highlighted menu item opens the help for that item.
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         menu->installEventFilter(this);
@@ -138,16 +149,19 @@ void MDIFormMain::load()
     AnalyseSoftwareData(blank.software, m_state);
     ApplyLanguage();
     m_PictureTree->layoutFor(LeftPane::InitialSeparatorTwips);
+    restoreLayout();
     m_PictureTree->tree()->expandAll();
     m_state.childWindowState = 0;
     m_editors->open(EditorKind::ChannelInformation);
     refreshTitleAndStatus();
     m_Timer1->start();
+    offerRecovery();
 }
 
 bool MDIFormMain::openAtStartup(const QString &path)
 {
-    return m_files->openPath(path);
+    // Restored work is unsaved: the file named on the command line asks first.
+    return m_files->openAsking(path);
 }
 
 void MDIFormMain::ApplyLanguage()

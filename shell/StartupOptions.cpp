@@ -19,6 +19,15 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
     QCommandLineOption probe(QStringLiteral("startup-probe"),
                              QStringLiteral("Print the start-up time and peak memory, then quit."));
     probe.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption testEdit(QStringLiteral("test-edit"), QStringLiteral("Edit one byte of the image."),
+                                QStringLiteral("offset=value"));
+    QCommandLineOption testRestore(QStringLiteral("test-restore"), QStringLiteral("Restore kept work unasked."));
+    QCommandLineOption testDump(QStringLiteral("test-dump"), QStringLiteral("Write the document and quit."),
+                                QStringLiteral("path"));
+    for (QCommandLineOption *hidden : {&testEdit, &testRestore, &testDump}) {
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*hidden);
+    }
     parser.addOption(noSplash);
     parser.addOption(probe);
     parser.addOption(port);
@@ -35,6 +44,9 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
     options.splash = !parser.isSet(noSplash);
     options.startupProbe = parser.isSet(probe);
     options.port = parser.value(port);
+    options.testEdit = parser.value(testEdit);
+    options.testRestore = parser.isSet(testRestore);
+    options.testDump = parser.value(testDump);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         options.error = QStringLiteral("Only one data file can be opened.");

@@ -13,6 +13,10 @@ struct StartupOptions
     QString dataFile;       // a .rdat file to open
     QString error;          // set when the command line cannot be understood
     bool startupProbe = false;  // --startup-probe: report start-up time and quit
+    // Diagnostics for driving the program from outside (tests), hidden from --help:
+    QString testEdit;           // --test-edit OFFSET=VALUE: one edit of the image, as if typed
+    bool testRestore = false;   // --test-restore: answer Restore when kept work is offered
+    QString testDump;           // --test-dump PATH: write the document there, print its title, quit
     bool helpRequested = false;
     QString helpText;
 };
