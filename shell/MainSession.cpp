@@ -96,7 +96,10 @@ void MDIFormMain::dropEvent(QDropEvent *event)
 
 void MDIFormMain::openBackup()
 {
-    m_files->openIn(BackupStore(m_services.dataFolder + QStringLiteral("/backups")).folder());
+    const QString folder = BackupStore(m_services.dataFolder + QStringLiteral("/backups")).folder();
+    // Before the first read the folder is not there yet; the dialog starts in it anyway.
+    QDir().mkpath(folder);
+    m_files->openIn(folder);
 }
 
 void MDIFormMain::openRecent(const QString &path)

@@ -1,6 +1,8 @@
 #include "tests/shell/SessionFixture.h"
 
 #include "shell/RecoveryKeeper.h"
+#include "shell/PopupStrip.h"
+#include "storage/DurableFile.h"
 #include "storage/RecoveryStore.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using namespace zr515;
 using namespace zr515::testing;
@@ -37,6 +41,7 @@ private slots:
     void keptAfterAnEditThenRemoved();
     void offeredAtStart_data();
     void offeredAtStart();
+    void failureReportedOnce();
     void restoredAfterKill();
 
 private:
@@ -142,6 +147,35 @@ void TestRecovery::offeredAtStart()
     f.document.undoStack().undo();
     QCOMPARE(f.document.image().at(kByte), uint8_t(named ? 0x11 : 0xFF));
     QVERIFY(!f.document.isModified());
+}
+
+void TestRecovery::failureReportedOnce()
+{
+    QTemporaryDir data;
+    SessionWindow f(data.path());
+    f.start();
+    QStringList reports;
+    connect(&f.window->recovery(), &RecoveryKeeper::keepFailed, this,
+            [&reports](const QString &message) { reports << message; });
+    DurableWriteTesting::setFaultHook([](WriteStep step) { return step == WriteStep::Sync ? EIO : 0; });
+    f.edit(kByte, 0x33);
+    f.window->recovery().keepNow();
+    f.edit(kByte, 0x34);
+    f.window->recovery().keepNow();
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains(f.window->recovery().store().infoPath()), qPrintable(reports.first()));
+    // The message shows in the strip; no box interrupts the user's typing.
+    QCOMPARE(f.window->popup().message(), reports.first());
+    QCOMPARE(f.prompter.messages.size(), 0);
+    DurableWriteTesting::setFaultHook({});
+    f.window->recovery().keepNow();
+    QCOMPARE(f.window->recovery().store().find()->contents.image.at(kByte), uint8_t(0x34));
+    // Once it works again, a new failure is reported again.
+    DurableWriteTesting::setFaultHook([](WriteStep step) { return step == WriteStep::Sync ? EIO : 0; });
+    f.edit(kByte, 0x35);
+    f.window->recovery().keepNow();
+    DurableWriteTesting::setFaultHook({});
+    QCOMPARE(reports.size(), 2);
 }
 
 // The real program, edited, killed without warning and started again.

@@ -83,6 +83,11 @@ void TestKeptFiles::pruneKeepsNewest_data()
     const QStringList three{"ZR515-20240101-000000.rdat", "ZR515-20240102-000000.rdat",
                             "ZR515-20250101-000000.rdat"};
     QTest::newRow("under the limit") << three << 5 << three;
+    // The program's own limit: of 201 backups the oldest goes.
+    QStringList many;
+    for (int i = 0; i < 201; ++i)
+        many << QStringLiteral("ZR515-20240101-%1.rdat").arg(i, 6, 10, QLatin1Char('0'));
+    QTest::newRow("201 at the program's limit") << many << BackupStore::Kept << many.mid(1);
     QTest::newRow("oldest go") << three << 2 << three.mid(1);
     // "-10" is newer than "-9" although it sorts before it as text.
     QTest::newRow("numbered in one second")
