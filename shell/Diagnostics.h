@@ -16,7 +16,10 @@ namespace Diagnostics {
 class RestoringPrompter : public Prompter
 {
 public:
-    explicit RestoringPrompter(Prompter &inner) : m_inner(inner) {}
+    explicit RestoringPrompter(Prompter &inner)
+        : m_inner(inner)
+    {
+    }
     PromptAnswer ask(PromptIcon icon, PromptButtons buttons, const QString &caption,
                      const QString &text) override
     {

@@ -117,8 +117,9 @@ void MDIFormMain::openRecent(const QString &path)
 void MDIFormMain::rebuildRecentMenu()
 {
     QAction *exit = m_menus->action("MenuExit");
-    QMenu *fileMenu = exit->associatedObjects().isEmpty() ? nullptr
-                                                         : qobject_cast<QMenu *>(exit->associatedObjects().first());
+    QMenu *fileMenu = exit->associatedObjects().isEmpty()
+                          ? nullptr
+                          : qobject_cast<QMenu *>(exit->associatedObjects().first());
     qDeleteAll(m_recentActions);
     m_recentActions.clear();
     if (!fileMenu)
@@ -126,7 +127,8 @@ void MDIFormMain::rebuildRecentMenu()
     const QStringList files = RecentFiles::load();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        auto *action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), fileMenu);
+        auto *action =
+            new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), fileMenu);
         action->setObjectName(QStringLiteral("MenuRecent%1").arg(i + 1));
         action->setToolTip(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
@@ -144,8 +146,8 @@ void MDIFormMain::rebuildRecentMenu()
 void MDIFormMain::backUpRead(const RadioImage &read)
 {
     // The bytes as the radio sent them, before any window's repairs.
-    const WriteResult result = BackupStore(m_services.dataFolder + QStringLiteral("/backups"))
-                                   .keep(read, m_document.software());
+    const WriteResult result =
+        BackupStore(m_services.dataFolder + QStringLiteral("/backups")).keep(read, m_document.software());
     if (!result)
         m_services.prompter.inform(PromptIcon::Error, AppTitle(), result.message);
 }

@@ -10,7 +10,10 @@
 namespace zr515 {
 
 RecoveryKeeper::RecoveryKeeper(Document &document, Prompter &prompter, RecoveryStore store, QObject *parent)
-    : QObject(parent), m_document(document), m_prompter(prompter), m_store(std::move(store))
+    : QObject(parent)
+    , m_document(document)
+    , m_prompter(prompter)
+    , m_store(std::move(store))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(DelayMs);
@@ -24,8 +27,7 @@ std::optional<RecoveryStore::Work> RecoveryKeeper::offer()
         return std::nullopt;
     const QString date = QLocale::system().toString(work->keptAt, QLocale::ShortFormat);
     if (m_prompter.ask(PromptIcon::Warning, PromptButtons::RestoreDiscard, AppTitle(),
-                       tr("Restore unsaved work from %1?").arg(date))
-        == PromptAnswer::Restore)
+                       tr("Restore unsaved work from %1?").arg(date)) == PromptAnswer::Restore)
         return work;
     m_store.remove();
     return std::nullopt;

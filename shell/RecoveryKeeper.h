@@ -21,7 +21,7 @@ class RecoveryKeeper : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int DelayMs = 2000;  // well within five seconds of an edit
+    static constexpr int DelayMs = 2000; // well within five seconds of an edit
 
     RecoveryKeeper(Document &document, Prompter &prompter, RecoveryStore store = RecoveryStore(),
                    QObject *parent = nullptr);

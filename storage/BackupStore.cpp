@@ -9,7 +9,10 @@
 
 namespace zr515 {
 
-BackupStore::BackupStore(QString folder) : m_folder(std::move(folder)) {}
+BackupStore::BackupStore(QString folder)
+    : m_folder(std::move(folder))
+{
+}
 
 QString BackupStore::defaultFolder()
 {
@@ -20,7 +23,8 @@ WriteResult BackupStore::keep(const RadioImage &image, const SoftwareData &softw
                               QString *path) const
 {
     QDir().mkpath(m_folder);
-    const QString stem = m_folder + QStringLiteral("/ZR515-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem =
+        m_folder + QStringLiteral("/ZR515-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem + QStringLiteral(".rdat");
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = stem + QStringLiteral("-%1.rdat").arg(n);
@@ -45,7 +49,9 @@ void BackupStore::prune(int kept) const
         const QString stemB = b.left(21);
         if (stemA != stemB)
             return stemA < stemB;
-        const auto number = [](const QString &n) { return n.size() == 26 ? 1 : n.mid(22).chopped(5).toInt(); };
+        const auto number = [](const QString &n) {
+            return n.size() == 26 ? 1 : n.mid(22).chopped(5).toInt();
+        };
         return number(a) < number(b);
     });
     for (int i = 0; i < names.size() - kept; ++i)

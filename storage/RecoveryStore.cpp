@@ -19,7 +19,10 @@ QString UserDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-RecoveryStore::RecoveryStore(QString folder) : m_folder(std::move(folder)) {}
+RecoveryStore::RecoveryStore(QString folder)
+    : m_folder(std::move(folder))
+{
+}
 
 QString RecoveryStore::dataPath() const
 {
@@ -31,14 +34,15 @@ QString RecoveryStore::infoPath() const
     return m_folder + QStringLiteral("/recovery.info");
 }
 
-WriteResult RecoveryStore::keep(const RadioImage &image, const SoftwareData &software, const QString &filePath,
-                                const QString &fileTitle, const QDateTime &when) const
+WriteResult RecoveryStore::keep(const RadioImage &image, const SoftwareData &software,
+                                const QString &filePath, const QString &fileTitle,
+                                const QDateTime &when) const
 {
     QDir().mkpath(m_folder);
     // The description first: a crash between the two writes leaves the older
     // work with a newer description, never work without one.
-    const QString info = kPathKey + filePath + QLatin1Char('\n') + kTitleKey + fileTitle + QLatin1Char('\n')
-                         + kTimeKey + when.toString(Qt::ISODateWithMs) + QLatin1Char('\n');
+    const QString info = kPathKey + filePath + QLatin1Char('\n') + kTitleKey + fileTitle + QLatin1Char('\n') +
+                         kTimeKey + when.toString(Qt::ISODateWithMs) + QLatin1Char('\n');
     const WriteResult infoResult = WriteFileDurably(infoPath(), info.toUtf8());
     if (!infoResult)
         return infoResult;

@@ -23,7 +23,7 @@ public:
     struct Work
     {
         DataFileContents contents;
-        QString filePath;   // empty for work never saved
+        QString filePath; // empty for work never saved
         QString fileTitle;
         QDateTime keptAt;
     };

@@ -51,15 +51,19 @@ PromptAnswer QtPrompter::ask(PromptIcon icon, PromptButtons buttons, const QStri
     QAbstractButton *discard = nullptr;
     QAbstractButton *restore = nullptr;
     if (buttons == PromptButtons::SaveDiscardCancel) {
-        QPushButton *saveButton = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Save")), QMessageBox::AcceptRole);
+        QPushButton *saveButton = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Save")),
+                                                QMessageBox::AcceptRole);
         save = saveButton;
-        discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Discard")), QMessageBox::DestructiveRole);
+        discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Discard")),
+                                QMessageBox::DestructiveRole);
         box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "Cancel")), QMessageBox::RejectRole);
         box.setDefaultButton(saveButton);
     } else if (buttons == PromptButtons::RestoreDiscard) {
-        QPushButton *restoreButton = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Restore")), QMessageBox::AcceptRole);
+        QPushButton *restoreButton = box.addButton(
+            buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Restore")), QMessageBox::AcceptRole);
         restore = restoreButton;
-        discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Discard")), QMessageBox::DestructiveRole);
+        discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Discard")),
+                                QMessageBox::DestructiveRole);
         box.setDefaultButton(restoreButton);
     }
     const int result = box.exec();

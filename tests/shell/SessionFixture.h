@@ -36,9 +36,10 @@ struct SessionWindow
         InstallLanguage(english);
         state.isEnglish = english;
         state.comPort = QStringLiteral("/dev/null-port");
-        window = std::make_unique<MDIFormMain>(
-            document, state,
-            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat"), dataFolder});
+        window = std::make_unique<MDIFormMain>(document, state,
+                                               ShellServices{prompter, dialogs, help, ports,
+                                                             QFINDTESTDATA("../../resources/Init.dat"),
+                                                             dataFolder});
     }
     ~SessionWindow() { InstallLanguage(true); }
 

@@ -1,7 +1,7 @@
 #include "tests/shell/SessionFixture.h"
 
-#include "shell/RecoveryKeeper.h"
 #include "shell/PopupStrip.h"
+#include "shell/RecoveryKeeper.h"
 #include "storage/DurableFile.h"
 #include "storage/RecoveryStore.h"
 
@@ -86,7 +86,8 @@ void TestRecovery::keptAfterAnEditThenRemoved()
     } else if (then == QLatin1String("undo")) {
         f.action("MenuUndo")->trigger();
     } else if (then.startsWith(QLatin1String("close"))) {
-        f.prompter.answers = {then.endsWith(QLatin1String("save")) ? PromptAnswer::Save : PromptAnswer::Discard};
+        f.prompter.answers = {then.endsWith(QLatin1String("save")) ? PromptAnswer::Save
+                                                                   : PromptAnswer::Discard};
         QVERIFY(f.window->close());
     } else {
         f.prompter.answers = {PromptAnswer::Discard};
@@ -126,8 +127,9 @@ void TestRecovery::offeredAtStart()
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(f.prompter.messages.first().buttons, PromptButtons::RestoreDiscard);
     const QString date = QLocale::system().toString(when, QLocale::ShortFormat);
-    QCOMPARE(f.prompter.messages.first().text, english ? QStringLiteral("Restore unsaved work from %1?").arg(date)
-                                                       : QString::fromUtf8("是否恢复 %1 未保存的工作？").arg(date));
+    QCOMPARE(f.prompter.messages.first().text,
+             english ? QStringLiteral("Restore unsaved work from %1?").arg(date)
+                     : QString::fromUtf8("是否恢复 %1 未保存的工作？").arg(date));
 
     if (answer == PromptAnswer::Discard) {
         QCOMPARE(f.document.image().at(kByte), uint8_t(0xFF));
@@ -138,7 +140,8 @@ void TestRecovery::offeredAtStart()
     QCOMPARE(f.document.image().at(kByte), uint8_t(0x33));
     QVERIFY(f.document.isModified());
     f.window->onTimerTick();
-    QVERIFY(f.window->windowTitle().endsWith(named ? QStringLiteral("a.rdat]*") : QStringLiteral("new.rdat]*")));
+    QVERIFY(
+        f.window->windowTitle().endsWith(named ? QStringLiteral("a.rdat]*") : QStringLiteral("new.rdat]*")));
     QCOMPARE(f.document.filePath(), named ? file : QString());
     // Still kept until it is saved or discarded.
     QVERIFY(store.find());

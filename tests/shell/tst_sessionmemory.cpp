@@ -68,12 +68,12 @@ QString TestSessionMemory::dataFile(const QString &name)
 
 void TestSessionMemory::recentFiles_data()
 {
-    QTest::addColumn<QStringList>("used");  // "open NAME" or "save NAME", in order
+    QTest::addColumn<QStringList>("used"); // "open NAME" or "save NAME", in order
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("none") << QStringList{} << QStringList{};
     QTest::newRow("opened") << QStringList{"open a", "open b"} << QStringList{"&1 b.rdat", "&2 a.rdat"};
-    QTest::newRow("again goes first, once") << QStringList{"open a", "open b", "open a"}
-                                            << QStringList{"&1 a.rdat", "&2 b.rdat"};
+    QTest::newRow("again goes first, once")
+        << QStringList{"open a", "open b", "open a"} << QStringList{"&1 a.rdat", "&2 b.rdat"};
     QTest::newRow("saved as") << QStringList{"open a", "save c"} << QStringList{"&1 c.rdat", "&2 a.rdat"};
     QTest::newRow("four at most") << QStringList{"open a", "open b", "open c", "open d", "open e"}
                                   << QStringList{"&1 e.rdat", "&2 d.rdat", "&3 c.rdat", "&4 b.rdat"};
@@ -103,7 +103,8 @@ void TestSessionMemory::recentFiles()
         const QList<QAction *> actions = menu->actions();
         QCOMPARE(actions.last()->objectName(), QStringLiteral("MenuExit"));
         if (!entries.isEmpty())
-            QCOMPARE(actions.at(actions.size() - 3)->objectName(), QStringLiteral("MenuRecent%1").arg(entries.size()));
+            QCOMPARE(actions.at(actions.size() - 3)->objectName(),
+                     QStringLiteral("MenuRecent%1").arg(entries.size()));
     }
     // Kept for the next session.
     QTemporaryDir data;
@@ -123,8 +124,9 @@ void TestSessionMemory::recentFileGone()
     SessionWindow f(data.path());
     f.start();
     f.window->findChild<QAction *>(QStringLiteral("MenuRecent1"))->trigger();
-    QCOMPARE(f.prompter.texts(),
-             QStringList{QStringLiteral("The file %1 is no longer there.").arg(QDir::toNativeSeparators(gone))});
+    QCOMPARE(
+        f.prompter.texts(),
+        QStringList{QStringLiteral("The file %1 is no longer there.").arg(QDir::toNativeSeparators(gone))});
     QCOMPARE(recentEntries(f), QStringList{"&1 kept.rdat"});
     QCOMPARE(RecentFiles::load(), QStringList{kept});
     QCOMPARE(f.document.fileTitle(), QStringLiteral("new.rdat"));
@@ -133,14 +135,19 @@ void TestSessionMemory::recentFileGone()
 void TestSessionMemory::dropOnlyDataFiles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("content");  // "data", "text" or "folder"
+    QTest::addColumn<QString>("content"); // "data", "text" or "folder"
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("message");
-    QTest::newRow("data file") << "a.rdat" << "data" << true << "";
-    QTest::newRow("upper-case suffix") << "A.RDAT" << "data" << true << "";
-    QTest::newRow("other suffix") << "a.txt" << "data" << false << "";
-    QTest::newRow("not a data file") << "bad.rdat" << "text" << true << QString::fromUtf8("Error file！");
-    QTest::newRow("a folder") << "dir.rdat" << "folder" << true << "Cannot read the file";
+    QTest::newRow("data file") << "a.rdat"
+                               << "data" << true << "";
+    QTest::newRow("upper-case suffix") << "A.RDAT"
+                                       << "data" << true << "";
+    QTest::newRow("other suffix") << "a.txt"
+                                  << "data" << false << "";
+    QTest::newRow("not a data file") << "bad.rdat"
+                                     << "text" << true << QString::fromUtf8("Error file！");
+    QTest::newRow("a folder") << "dir.rdat"
+                              << "folder" << true << "Cannot read the file";
 }
 
 void TestSessionMemory::dropOnlyDataFiles()
@@ -234,7 +241,8 @@ void TestSessionMemory::openBackupStartsInBackups()
     f.action("MenuOpenBackup")->trigger();
     QCOMPARE(f.dialogs.requests.size(), 1);
     QCOMPARE(f.dialogs.requests.first().kind, FileDialogKind::Open);
-    QCOMPARE(f.dialogs.requests.first().defaultName, data.filePath(QStringLiteral("backups")) + QLatin1Char('/'));
+    QCOMPARE(f.dialogs.requests.first().defaultName,
+             data.filePath(QStringLiteral("backups")) + QLatin1Char('/'));
     QCOMPARE(f.document.filePath(), backup);
 }
 

@@ -15,7 +15,7 @@ using namespace zr515;
 using namespace zr515::testing;
 
 namespace {
-constexpr int kByte = 16;  // a channel byte, 0xFF in the blank configuration
+constexpr int kByte = 16; // a channel byte, 0xFF in the blank configuration
 
 enum class Outcome { Saved, Discarded, Cancelled, SaveFails, SaveDialogCancelled };
 } // namespace
@@ -61,8 +61,8 @@ static void trigger(SessionWindow &f, const QString &command, const QString &oth
 {
     if (command == QLatin1String("Recent")) {
         for (QAction *action : f.window->findChildren<QAction *>())
-            if (action->objectName().startsWith(QLatin1String("MenuRecent"))
-                && action->toolTip() == QDir::toNativeSeparators(other))
+            if (action->objectName().startsWith(QLatin1String("MenuRecent")) &&
+                action->toolTip() == QDir::toNativeSeparators(other))
                 return action->trigger();
         QFAIL("no recent entry");
     } else if (command == QLatin1String("Drop")) {
@@ -85,12 +85,16 @@ void TestUnsavedChanges::askedBeforeReplacing_data()
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<bool>("english");
     const QList<QPair<const char *, Outcome>> outcomes = {
-        {"Save", Outcome::Saved},           {"Discard", Outcome::Discarded},
-        {"Cancel", Outcome::Cancelled},     {"Save fails", Outcome::SaveFails},
+        {"Save", Outcome::Saved},
+        {"Discard", Outcome::Discarded},
+        {"Cancel", Outcome::Cancelled},
+        {"Save fails", Outcome::SaveFails},
         {"Save dialog cancelled", Outcome::SaveDialogCancelled}};
-    for (const char *command : {"MenuNew", "MenuOpen", "Recent", "Drop", "MenuModelInformation", "MenuRead", "Close"})
+    for (const char *command :
+         {"MenuNew", "MenuOpen", "Recent", "Drop", "MenuModelInformation", "MenuRead", "Close"})
         for (const auto &[name, outcome] : outcomes)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(name))))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(command), QLatin1String(name))))
                 << QString::fromLatin1(command) << outcome << true;
     QTest::newRow("Chinese, Close, Cancel") << "Close" << Outcome::Cancelled << false;
     QTest::newRow("Chinese, Open, Discard") << "MenuOpen" << Outcome::Discarded << false;
@@ -114,13 +118,14 @@ void TestUnsavedChanges::askedBeforeReplacing()
     QVERIFY(f.document.isModified());
     const QString pathBefore = f.document.filePath();
 
-    f.prompter.answers = {outcome == Outcome::Discarded ? PromptAnswer::Discard
+    f.prompter.answers = {outcome == Outcome::Discarded   ? PromptAnswer::Discard
                           : outcome == Outcome::Cancelled ? PromptAnswer::Cancel
                                                           : PromptAnswer::Save,
-                          PromptAnswer::Ok};  // Open's own question
+                          PromptAnswer::Ok}; // Open's own question
     f.dialogs.paths = {named ? b : QString(), b};
     if (outcome == Outcome::SaveFails)
-        DurableWriteTesting::setFaultHook([](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
+        DurableWriteTesting::setFaultHook(
+            [](WriteStep step) { return step == WriteStep::Write ? ENOSPC : 0; });
     QString dialogSeen;
     rejectNextDialog(dialogSeen);
     trigger(f, command, b);

@@ -51,9 +51,10 @@ void TestKeptFiles::backupNames_data()
     QTest::addColumn<int>("reads");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("one") << 1 << QStringList{"ZR515-20240305-070809.rdat"};
-    QTest::newRow("three in one second") << 3
-                                         << QStringList{"ZR515-20240305-070809-2.rdat", "ZR515-20240305-070809-3.rdat",
-                                                        "ZR515-20240305-070809.rdat"};
+    QTest::newRow("three in one second")
+        << 3
+        << QStringList{"ZR515-20240305-070809-2.rdat", "ZR515-20240305-070809-3.rdat",
+                       "ZR515-20240305-070809.rdat"};
 }
 
 void TestKeptFiles::backupNames()
@@ -61,7 +62,7 @@ void TestKeptFiles::backupNames()
     QFETCH(int, reads);
     QFETCH(QStringList, names);
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("data/backups"));  // made on the first backup
+    const QString folder = dir.filePath(QStringLiteral("data/backups")); // made on the first backup
     const BackupStore store(folder);
     const QDateTime when(QDate(2024, 3, 5), QTime(7, 8, 9));
     for (int i = 0; i < reads; ++i) {
@@ -95,10 +96,10 @@ void TestKeptFiles::pruneKeepsNewest_data()
                        "ZR515-20240101-000000-10.rdat"}
         << 2 << QStringList{"ZR515-20240101-000000-10.rdat", "ZR515-20240101-000000-9.rdat"};
     // Files of the user's own are never touched.
-    QTest::newRow("other files stay") << QStringList{"mine.rdat", "ZR515-20240101-000000.rdat",
-                                                     "ZR515-20240102-000000.rdat", "ZR515-notes.rdat"}
-                                      << 1
-                                      << QStringList{"ZR515-20240102-000000.rdat", "ZR515-notes.rdat", "mine.rdat"};
+    QTest::newRow("other files stay")
+        << QStringList{"mine.rdat", "ZR515-20240101-000000.rdat", "ZR515-20240102-000000.rdat",
+                       "ZR515-notes.rdat"}
+        << 1 << QStringList{"ZR515-20240102-000000.rdat", "ZR515-notes.rdat", "mine.rdat"};
 }
 
 void TestKeptFiles::pruneKeepsNewest()
@@ -117,11 +118,19 @@ void TestKeptFiles::recoveryRoundTrip_data()
 {
     QTest::addColumn<QString>("filePath");
     QTest::addColumn<QString>("fileTitle");
-    QTest::addColumn<QString>("info");  // "", "missing" or "folder"
-    QTest::newRow("saved before") << "/home/user/radio 1.rdat" << "radio 1.rdat" << "";
-    QTest::newRow("never saved") << "" << "new.rdat" << "";
-    QTest::newRow("description lost") << "/x/a.rdat" << "a.rdat" << "missing";
-    QTest::newRow("description is a folder") << "/x/a.rdat" << "a.rdat" << "folder";
+    QTest::addColumn<QString>("info"); // "", "missing" or "folder"
+    QTest::newRow("saved before") << "/home/user/radio 1.rdat"
+                                  << "radio 1.rdat"
+                                  << "";
+    QTest::newRow("never saved") << ""
+                                 << "new.rdat"
+                                 << "";
+    QTest::newRow("description lost") << "/x/a.rdat"
+                                      << "a.rdat"
+                                      << "missing";
+    QTest::newRow("description is a folder") << "/x/a.rdat"
+                                             << "a.rdat"
+                                             << "folder";
 }
 
 void TestKeptFiles::recoveryRoundTrip()
