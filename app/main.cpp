@@ -7,6 +7,7 @@
 #include "platform/widgets/HelpBrowser.h"
 #include "platform/widgets/QtFileDialogs.h"
 #include "platform/widgets/QtPrompter.h"
+#include "shell/Diagnostics.h"
 #include "shell/FormWelcome.h"
 #include "shell/MDIFormMain.h"
 #include "shell/StartupOptions.h"
@@ -85,7 +86,9 @@ int main(int argc, char *argv[])
     InstallLanguage(state.isEnglish);
     state.comPort = options.port.isEmpty() ? DefaultPortName() : options.port;
 
-    QtPrompter prompter;
+    QtPrompter shownPrompter;
+    Diagnostics::RestoringPrompter restoringPrompter(shownPrompter);
+    Prompter &prompter = options.testRestore ? static_cast<Prompter &>(restoringPrompter) : shownPrompter;
     QtFileDialogs fileDialogs;
     HelpBrowser help([&state] { return state.isEnglish; });
     // Closing the main window ends the program, even with the help open.
@@ -93,7 +96,7 @@ int main(int argc, char *argv[])
     SystemPortProber ports(options.port.isEmpty() ? QStringList() : QStringList{options.port});
 
     MDIFormMain window(document, state, {prompter, fileDialogs, help, ports, DefaultDataPath()});
-    prompter.setParent(&window);
+    shownPrompter.setParent(&window);
     fileDialogs.setParent(&window);
 
     const auto start = [&] {
@@ -101,6 +104,14 @@ int main(int argc, char *argv[])
         window.load();
         if (!options.dataFile.isEmpty())
             window.openAtStartup(options.dataFile);
+        if (!options.testEdit.isEmpty() && !Diagnostics::ApplyEdit(document, options.testEdit))
+            std::fputs("--test-edit: expected OFFSET=VALUE inside the image\n", stderr);
+        if (!options.testDump.isEmpty()) {
+            std::puts(qPrintable(Diagnostics::Dump(document, options.testDump)));
+            std::fflush(stdout);
+            // Ends without closing the window: kept work stays where it is.
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        }
     };
 
     std::unique_ptr<StartupProbe> probe;

@@ -27,6 +27,10 @@ PromptAnswer CliPrompter::ask(PromptIcon icon, PromptButtons buttons, const QStr
         if (icon == PromptIcon::Error)
             m_asked = Asked::CannotOpen;
         return PromptAnswer::Ok;
+    case PromptButtons::SaveDiscardCancel:
+    case PromptButtons::RestoreDiscard:
+        // Questions of the windowed program only.
+        return PromptAnswer::Cancel;
     }
     return PromptAnswer::Cancel;
 }

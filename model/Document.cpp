@@ -100,6 +100,15 @@ void Document::applyRead(const RadioImage &image)
                                  {image, band}));
 }
 
+void Document::applyRestored(const RadioImage &image)
+{
+    const Snapshot before = snapshot();
+    BandState band = m_band;
+    AnalyseModel(image, band);
+    m_undo.push(new SnapshotStep(*this, [] { return tr("Restore Unsaved Work"); }, EditScope::whole(), before,
+                                 {image, band}));
+}
+
 void Document::changeModel(const RadioImage &image, const BandState &band)
 {
     const Snapshot before = snapshot();

@@ -73,6 +73,9 @@ public:
     bool edit(const StepLabel &label, EditScope scope, const std::function<void(RadioImage &)> &change);
     // A completed read from the radio: one undoable step that replaces the image.
     void applyRead(const RadioImage &image);
+    // Work kept from a session that ended unsaved, brought back as one
+    // undoable step over what was reset, so that it counts as unsaved.
+    void applyRestored(const RadioImage &image);
     // A model (band) change: the new image and the band the dialog chose.
     void changeModel(const RadioImage &image, const BandState &band);
 

@@ -5,8 +5,10 @@
 namespace zr515 {
 
 enum class PromptIcon { Error, Warning, Information };
-enum class PromptButtons { Ok, OkCancel, RetryCancel };
-enum class PromptAnswer { Ok, Cancel, Retry };
+// SaveDiscardCancel asks about unsaved changes; RestoreDiscard offers work
+// kept from a session that ended without saving.
+enum class PromptButtons { Ok, OkCancel, RetryCancel, SaveDiscardCancel, RestoreDiscard };
+enum class PromptAnswer { Ok, Cancel, Retry, Save, Discard, Restore };
 
 // Modal message boxes. The application shows real ones; tests script answers.
 class Prompter

@@ -14,6 +14,8 @@
 #include "shell/dialogs/PortNames.h"
 #include "storage/DataFile.h"
 #include "storage/FileCommands.h"
+#include "shell/RecoveryKeeper.h"
+#include "storage/RecentFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,8 +90,16 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
     m_editors = std::make_unique<EditorWindows>(m_document, m_state, *m_mdiArea, *m_menus->windowMenu(),
                                                 m_services.prompter, m_services.help);
     m_files = std::make_unique<FileCommands>(m_document, m_state, m_services.fileDialogs, m_services.prompter,
-                                             FileCommands::Hooks{[this] { m_editors->recreate(); }},
+                                             FileCommands::Hooks{[this] { m_editors->recreate(); },
+                                                                 [this](const QString &path) {
+                                                                     RecentFiles::add(path);
+                                                                     rebuildRecentMenu();
+                                                                 }},
                                              m_services.defaultDataPath);
+    m_recovery = std::make_unique<RecoveryKeeper>(m_document, m_services.prompter,
+                                                  RecoveryStore(m_services.dataFolder));
+    connect(m_recovery.get(), &RecoveryKeeper::keepFailed, this, &MDIFormMain::showPopupMessage);
+    setAcceptDrops(true);
 
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(kTickInterval);
@@ -99,6 +109,7 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
     connectCommands();
     connectDocument();
     new MenuHelpKey(*menuBar(), [this](const QString &page) { m_services.help.showTopic(page); }, this);
+    rebuildRecentMenu();
 }
 
 MDIFormMain::~MDIFormMain()
@@ -134,11 +145,13 @@ void MDIFormMain::load()
     ApplyLanguage();
     m_PictureTree->layoutFor(LeftPane::InitialSeparatorTwips);
     m_PictureTree->fitLabels();
+    restoreLayout();
     m_PictureTree->tree()->expandAll();
     m_editors->open(EditorKind::ChannelInformation);
     widenForChildWindow();
     refreshTitleAndStatus();
     m_Timer1->start();
+    offerRecovery();
 }
 
 void MDIFormMain::widenForChildWindow()
@@ -158,7 +171,8 @@ void MDIFormMain::widenForChildWindow()
 
 bool MDIFormMain::openAtStartup(const QString &path)
 {
-    return m_files->openPath(path);
+    // Restored work is unsaved: the file named on the command line asks first.
+    return m_files->openAsking(path);
 }
 
 void MDIFormMain::ApplyLanguage()

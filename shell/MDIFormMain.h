@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "storage/RecoveryStore.h"
 
 #include <QMainWindow>
 
@@ -23,6 +24,7 @@ class MainMenus;
 class PopupStrip;
 class PortProber;
 class Prompter;
+class RecoveryKeeper;
 
 // The platform services the main window works through; the application
 // passes the real ones, tests scripted ones.
@@ -33,6 +35,8 @@ struct ShellServices
     HelpViewer &help;
     PortProber &ports;
     QString defaultDataPath;
+    // The per-user data folder: the recovery file and the backups of reads.
+    QString dataFolder = UserDataFolder();
 };
 
 // The application's main window: menus, toolbar, page tree, status bar,
@@ -51,6 +55,9 @@ public:
     void load();
     // Opens a data file given on the command line.
     bool openAtStartup(const QString &path);
+    // Offers work a crash left behind (load() does this last); true when it was restored.
+    bool offerRecovery();
+    RecoveryKeeper &recovery() { return *m_recovery; }
 
     EditorWindows &editors() { return *m_editors; }
     MainMenus &menus() { return *m_menus; }
@@ -70,6 +77,8 @@ public:
     void openFile();
     void saveFile();
     void saveFileAs();
+    void openBackup();
+    void openRecent(const QString &path);
     void modelInformation();
     void readFromRadio();
     void writeToRadio();
@@ -82,6 +91,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildCentralArea();
@@ -96,6 +108,10 @@ private:
     void runTransfer(bool read);
     void connectDocument();
     void updateUndoActions();
+    void rebuildRecentMenu();
+    void saveLayout() const;
+    void restoreLayout();
+    void backUpRead(const RadioImage &read);
 
     Document &m_document;
     AppState &m_state;
@@ -108,6 +124,8 @@ private:
     QLabel *m_panels[4];
     std::unique_ptr<EditorWindows> m_editors;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
+    QList<QAction *> m_recentActions;
     bool m_layoutPending = false;
 };
 

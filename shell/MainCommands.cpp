@@ -60,6 +60,7 @@ void MDIFormMain::connectCommands()
     on("MenuOpen", &MDIFormMain::openFile);
     on("MenuSave", &MDIFormMain::saveFile);
     on("MenuSaveAs", &MDIFormMain::saveFileAs);
+    on("MenuOpenBackup", &MDIFormMain::openBackup);
     on("MenuModelInformation", &MDIFormMain::modelInformation);
     on("MenuRead", &MDIFormMain::readFromRadio);
     on("MenuWrite", &MDIFormMain::writeToRadio);
@@ -168,8 +169,10 @@ void MDIFormMain::saveFileAs()
 
 void MDIFormMain::modelInformation()
 {
-    // A pending edit belongs to the image a model change replaces.
-    m_document.commitPendingEdits();
+    // A pending edit belongs to the image a model change replaces; unsaved
+    // work is offered a save first.
+    if (!m_files->maybeSave())
+        return;
     FormModelInformation dialog(m_document, m_services.prompter, this);
     dialog.exec();
     if (!dialog.modelChanged())
@@ -195,6 +198,9 @@ void MDIFormMain::writeToRadio()
 void MDIFormMain::runTransfer(bool read)
 {
     m_document.commitPendingEdits();
+    // A read replaces the configuration: unsaved work is offered a save first.
+    if (read && !m_files->maybeSave())
+        return;
     m_state.isReadTransfer = read;
     FormProcess dialog(m_state, m_document.image(), m_services.prompter, this);
     dialog.exec();
@@ -205,6 +211,7 @@ void MDIFormMain::runTransfer(bool read)
         return;
     // The read is one undoable step; the open windows follow it at once.
     m_document.applyRead(dialog.readImage());
+    backUpRead(dialog.readImage());
 }
 
 void MDIFormMain::setComPort()

@@ -34,6 +34,7 @@ const QList<TopMenuDef> &menuTable()
         {"MenuFile", QT_TRANSLATE_NOOP("zr515::MDIFormMain", "&File"), 1,
          {{"MenuNew", QT_TRANSLATE_NOOP("zr515::MDIFormMain", "&New"), "Ctrl+N", 2, false},
           {"MenuOpen", QT_TRANSLATE_NOOP("zr515::MDIFormMain", "&Open"), "Ctrl+O", 3, false},
+          {"MenuOpenBackup", QT_TRANSLATE_NOOP("zr515::MDIFormMain", "Open &Backup..."), nullptr, 3, false},
           {"MenuSave", QT_TRANSLATE_NOOP("zr515::MDIFormMain", "&Save"), "Ctrl+S", 4, false},
           {"MenuSaveAs", QT_TRANSLATE_NOOP("zr515::MDIFormMain", "Save &As"), nullptr, 5, false},
           {nullptr, nullptr, nullptr, 0, false},

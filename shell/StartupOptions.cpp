@@ -23,6 +23,15 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
     QCommandLineOption defaultData(QStringLiteral("show-default-data"),
                                    QStringLiteral("Print the default data file the program reads, then quit."));
     defaultData.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption testEdit(QStringLiteral("test-edit"), QStringLiteral("Edit one byte of the image."),
+                                QStringLiteral("offset=value"));
+    QCommandLineOption testRestore(QStringLiteral("test-restore"), QStringLiteral("Restore kept work unasked."));
+    QCommandLineOption testDump(QStringLiteral("test-dump"), QStringLiteral("Write the document and quit."),
+                                QStringLiteral("path"));
+    for (QCommandLineOption *hidden : {&testEdit, &testRestore, &testDump}) {
+        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(*hidden);
+    }
     parser.addOption(noSplash);
     parser.addOption(probe);
     parser.addOption(defaultData);
@@ -42,6 +51,9 @@ StartupOptions ParseStartupOptions(const QStringList &arguments)
     options.splash = !parser.isSet(noSplash);
     options.startupProbe = parser.isSet(probe);
     options.port = parser.value(port);
+    options.testEdit = parser.value(testEdit);
+    options.testRestore = parser.isSet(testRestore);
+    options.testDump = parser.value(testDump);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         options.error = QStringLiteral("Only one data file can be opened.");

@@ -14,6 +14,10 @@ struct StartupOptions
     QString error;          // set when the command line cannot be understood
     bool startupProbe = false;  // --startup-probe: report start-up time and quit
     bool showDefaultData = false;  // --show-default-data: print which Init.dat is read and quit
+    // Diagnostics for driving the program from outside (tests), hidden from --help:
+    QString testEdit;           // --test-edit OFFSET=VALUE: one edit of the image, as if typed
+    bool testRestore = false;   // --test-restore: answer Restore when kept work is offered
+    QString testDump;           // --test-dump PATH: write the document there, print its title, quit
     bool helpRequested = false;
     bool versionRequested = false;
     QString helpText;

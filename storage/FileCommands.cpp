@@ -47,19 +47,54 @@ void FileCommands::replaceImage(const DataFileContents &contents, const QString 
         m_hooks.recreateEditors();
 }
 
-void FileCommands::newFile()
+bool FileCommands::maybeSave()
 {
     // An edit still open in a window belongs to the image being replaced; it
-    // must not land in the new one.
+    // must not land in the next one, nor be lost.
     m_document.commitPendingEdits();
+    if (!m_document.isModified())
+        return true;
+    switch (m_prompter.ask(PromptIcon::Warning, PromptButtons::SaveDiscardCancel, AppTitle(),
+                           tr("Save changes to %1?").arg(m_document.fileTitle()))) {
+    case PromptAnswer::Save:
+        return save();
+    case PromptAnswer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FileCommands::newFile()
+{
+    if (!maybeSave())
+        return;
     // New keeps the file name, so a Save after New writes to the last file used.
     replaceImage(LoadDefaultData(m_defaultDataPath), m_document.filePath(), m_document.fileTitle());
 }
 
 bool FileCommands::open()
 {
-    m_document.commitPendingEdits();
-    const QString path = showFileDialog(true, tr("Open"), QString());
+    return openFrom(QString());
+}
+
+bool FileCommands::openIn(const QString &folder)
+{
+    return openFrom(folder + QLatin1Char('/'));
+}
+
+bool FileCommands::openAsking(const QString &path)
+{
+    if (!maybeSave())
+        return false;
+    return openPath(path);
+}
+
+bool FileCommands::openFrom(const QString &defaultName)
+{
+    if (!maybeSave())
+        return false;
+    const QString path = showFileDialog(true, tr("Open"), defaultName);
     if (path.isEmpty())
         return false;
     if (m_prompter.ask(PromptIcon::Warning, PromptButtons::OkCancel, AppTitle(),
@@ -91,6 +126,8 @@ bool FileCommands::loadFile(const QString &path, const QString &documentPath)
         break;
     }
     replaceImage(result.contents, documentPath, QFileInfo(path).fileName());
+    if (m_hooks.fileUsed)
+        m_hooks.fileUsed(documentPath);
     return true;
 }
 
@@ -99,6 +136,8 @@ bool FileCommands::writeTo(const QString &path)
     const QString failure = WriteDataFile(path, m_document.image(), m_document.software());
     if (failure.isEmpty()) {
         m_document.markSaved();
+        if (m_hooks.fileUsed)
+            m_hooks.fileUsed(QFileInfo(path).absoluteFilePath());
         return true;
     }
     m_prompter.inform(PromptIcon::Error, AppTitle(), failure);

@@ -24,15 +24,26 @@ public:
     struct Hooks
     {
         std::function<void()> recreateEditors;  // after the image was replaced
+        std::function<void(const QString &)> fileUsed;  // a file was opened or saved
     };
 
     // `state` receives the password texts of a loaded file and gives those to save.
     FileCommands(Document &document, AppState &state, FileDialogs &dialogs, Prompter &prompter, Hooks hooks,
                  QString defaultDataPath);
 
+    // Commits pending edits; when there are unsaved changes asks whether to
+    // save them. True when the caller may go on: nothing was unsaved, the
+    // user discarded, or the save succeeded. False on Cancel or a failed or
+    // cancelled save, and then nothing has changed.
+    bool maybeSave();
+
     void newFile();
     // Each returns true when it changed what it is named after.
     bool open();
+    // Open Backup: the same as Open, the dialog starting in `folder`.
+    bool openIn(const QString &folder);
+    // A recent or dropped file: the unsaved-changes question, then the load.
+    bool openAsking(const QString &path);
     bool save();
     bool saveAs();
 
@@ -44,6 +55,7 @@ public:
 
 private:
     QString showFileDialog(bool open, const QString &title, const QString &defaultName);
+    bool openFrom(const QString &defaultName);
     bool loadFile(const QString &path, const QString &documentPath);
     void prepareSave();
     bool writeTo(const QString &path);

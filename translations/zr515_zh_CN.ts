@@ -110,6 +110,10 @@
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>是否保存对 %1 的修改？</translation>
+    </message>
 </context>
 <context>
     <name>OptionLists</name>
@@ -236,6 +240,10 @@
     <message>
         <source>Model Change</source>
         <translation>更改机型</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Work</source>
+        <translation>恢复未保存的工作</translation>
     </message>
 </context>
 <context>
@@ -831,6 +839,14 @@
     <message>
         <source>&amp;Redo</source>
         <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup...</source>
+        <translation>打开备份(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer there.</source>
+        <translation>文件 %1 已不存在。</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1508,32 @@
     <message>
         <source>It is not a regular file.</source>
         <translation>它不是普通文件。</translation>
+    </message>
+</context>
+<context>
+    <name>zr515::QtPrompter</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>不保存(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>恢复(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>zr515::RecoveryKeeper</name>
+    <message>
+        <source>Restore unsaved work from %1?</source>
+        <translation>是否恢复 %1 未保存的工作？</translation>
     </message>
 </context>
 </TS>

@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     ScriptedFileDialogs dialogs;
     NoHelp help;
     FakePortProber ports;
-    MDIFormMain window(document, state, ShellServices{prompter, dialogs, help, ports, DefaultDataPath()});
+    MDIFormMain window(document, state, ShellServices{prompter, dialogs, help, ports, DefaultDataPath(), settings.path()});
     window.resize(1280, 900);
     window.show();
     window.load();

@@ -10,7 +10,9 @@
 namespace zr515 {
 
 // Test double: records every message and answers from a queue. Without a
-// queued answer it returns the first button (OK or Retry), like Enter would.
+// queued answer it returns the first button (OK or Retry), like Enter would,
+// except that unsaved changes are discarded and kept work is not restored,
+// so that tests which do not script those questions go on undisturbed.
 class ScriptedPrompter : public Prompter
 {
 public:
@@ -33,7 +35,15 @@ public:
             answers.pop_front();
             return answer;
         }
-        return buttons == PromptButtons::RetryCancel ? PromptAnswer::Retry : PromptAnswer::Ok;
+        switch (buttons) {
+        case PromptButtons::RetryCancel:
+            return PromptAnswer::Retry;
+        case PromptButtons::SaveDiscardCancel:
+        case PromptButtons::RestoreDiscard:
+            return PromptAnswer::Discard;
+        default:
+            return PromptAnswer::Ok;
+        }
     }
 
     QStringList texts() const

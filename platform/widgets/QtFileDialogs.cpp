@@ -12,6 +12,9 @@ QString QtFileDialogs::choose(FileDialogKind kind, const QString &title, const Q
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // A default name ending in a slash names the folder to start in.
+        if (defaultName.endsWith(QLatin1Char('/')))
+            dialog.setDirectory(defaultName);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,9 +1,12 @@
 #include "platform/widgets/QtPrompter.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 
@@ -47,6 +50,11 @@ void makeRoomForCaption(QMessageBox &box, const QString &caption)
         new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
         grid->rowCount(), 0, 1, grid->columnCount());
 }
+
+QString buttonText(const char *text)
+{
+    return QCoreApplication::translate("zr515::QtPrompter", text);
+}
 } // namespace
 
 PromptAnswer QtPrompter::ask(PromptIcon icon, PromptButtons buttons, const QString &caption,
@@ -78,9 +86,44 @@ PromptAnswer QtPrompter::ask(PromptIcon icon, PromptButtons buttons, const QStri
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Retry);
         break;
+    case PromptButtons::SaveDiscardCancel:
+    case PromptButtons::RestoreDiscard:
+        break;
     }
     makeRoomForCaption(box, caption);
-    switch (box.exec()) {
+    QAbstractButton *save = nullptr;
+    QAbstractButton *discard = nullptr;
+    QAbstractButton *restore = nullptr;
+    if (buttons == PromptButtons::SaveDiscardCancel) {
+        QPushButton *saveButton = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Save")),
+                                                QMessageBox::AcceptRole);
+        save = saveButton;
+        discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Discard")),
+                                QMessageBox::DestructiveRole);
+        box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "Cancel")), QMessageBox::RejectRole);
+        box.setDefaultButton(saveButton);
+    } else if (buttons == PromptButtons::RestoreDiscard) {
+        QPushButton *restoreButton = box.addButton(
+            buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Restore")), QMessageBox::AcceptRole);
+        restore = restoreButton;
+        discard = box.addButton(buttonText(QT_TRANSLATE_NOOP("zr515::QtPrompter", "&Discard")),
+                                QMessageBox::DestructiveRole);
+        box.setDefaultButton(restoreButton);
+    }
+    const int result = box.exec();
+    if (save || restore) {
+        QAbstractButton *clicked = box.clickedButton();
+        if (clicked && clicked == save)
+            return PromptAnswer::Save;
+        if (clicked && clicked == restore)
+            return PromptAnswer::Restore;
+        if (clicked && clicked == discard)
+            return PromptAnswer::Discard;
+        // Escape or the close box changes nothing: unsaved changes stay, and
+        // kept work is restored rather than thrown away.
+        return buttons == PromptButtons::RestoreDiscard ? PromptAnswer::Restore : PromptAnswer::Cancel;
+    }
+    switch (result) {
     case QMessageBox::Ok:
         return PromptAnswer::Ok;
     case QMessageBox::Retry:

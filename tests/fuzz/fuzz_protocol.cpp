@@ -112,6 +112,9 @@ public:
             return yes ? PromptAnswer::Ok : PromptAnswer::Cancel;
         case PromptButtons::RetryCancel:
             return yes ? PromptAnswer::Retry : PromptAnswer::Cancel;
+        case PromptButtons::SaveDiscardCancel:
+        case PromptButtons::RestoreDiscard:
+            return PromptAnswer::Cancel;
         }
         return PromptAnswer::Cancel;
     }

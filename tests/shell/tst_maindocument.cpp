@@ -42,11 +42,13 @@ struct MainWindow
         state.isEnglish = true;
         state.comPort = QStringLiteral("/dev/null-port");
         window = std::make_unique<MDIFormMain>(
-            document, state, ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+            document, state,
+            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat"), dataDir.path()});
         window->show();
         window->load();
     }
 
+    QTemporaryDir dataDir;  // recovery file and backups
     Document document;
     AppState state;
     ScriptedPrompter prompter;
@@ -104,7 +106,8 @@ void TestMainDocument::pendingValueStaysWithItsImage()
                 .isEmpty());
     MainWindow f;
     f.dialogs.paths = {file};
-    f.prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    // The unsaved setup edit is discarded; then Open's question is answered.
+    f.prompter.answers = {PromptAnswer::Discard, PromptAnswer::Ok, PromptAnswer::Ok};
 
     // Channel 3 gets an RX first, so that a tone can be typed there too.
     Document &document = f.document;

@@ -452,14 +452,14 @@ void TestMainWindow::modelChangeReloads()
     f.edit(16, 0x12);  // a channel byte that the reload must clear
     const int steps = f.doc.undoStack().count();
     f.state.savedPassword = QStringLiteral("keep");
-    f.prompter.answers = {PromptAnswer::Ok};
+    f.prompter.answers = {PromptAnswer::Discard, PromptAnswer::Ok};
     whenDialogOpens<FormModelInformation>([](FormModelInformation *dialog) {
         dialog->findChild<QComboBox *>(QStringLiteral("ComboArea"))->setCurrentIndex(6);  // 490-512MHz
         button(dialog, "CommandOK")->click();
     });
     f.action("MenuModelInformation")->trigger();
 
-    QCOMPARE(f.prompter.texts(), QStringList{"Frequency data will be cleared"});
+    QCOMPARE(f.prompter.texts(), (QStringList{"Save changes to new.rdat?", "Frequency data will be cleared"}));
     QCOMPARE(f.doc.image().at(445), uint8_t(0x83));
     QCOMPARE(f.doc.image().at(441), uint8_t(0x33));
     QCOMPARE(f.doc.image().at(16), uint8_t(0xFF));
@@ -492,7 +492,8 @@ void TestMainWindow::pendingGridEditStaysWithOldImage()
                 .isEmpty());
     MainWindowFixture f(true);
     f.dialogs.paths = {file};
-    f.prompter.answers = {PromptAnswer::Ok, PromptAnswer::Ok};
+    // The typed value makes the document unsaved: Discard, then go on.
+    f.prompter.answers = {PromptAnswer::Discard, PromptAnswer::Ok, PromptAnswer::Ok};
     if (command == QLatin1String("MenuModelInformation")) {
         whenDialogOpens<FormModelInformation>([](FormModelInformation *dialog) {
             dialog->findChild<QComboBox *>(QStringLiteral("ComboArea"))->setCurrentIndex(2);  // 400-430

@@ -20,6 +20,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -94,8 +97,9 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     ScriptedFileDialogs dialogs;
     NoHelp help;
     FakePortProber ports;
+    const QString dataFolder = dir.filePath(QStringLiteral("data"));
     MDIFormMain window(document, state,
-                       {prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+                       {prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat"), dataFolder});
     window.show();
     window.load();
     window.menus().action("MenuOption")->trigger();
@@ -116,6 +120,14 @@ void TestTransfer::readThenWriteThroughTheMainWindow()
     QCOMPARE(document.undoStack().count(), 1);
     QVERIFY(window.popup().isVisible());
     QCOMPARE(window.popup().message(), QStringLiteral("Read Data OK"));
+    // The read is also kept, as the radio sent it, among the backups.
+    const QStringList backups = QDir(dataFolder + QStringLiteral("/backups")).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^ZR515-\\d{8}-\\d{6}\\.rdat$")).match(backups.first()).hasMatch(),
+             qPrintable(backups.first()));
+    QFile backup(dataFolder + QStringLiteral("/backups/") + backups.first());
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), EncodeDataFile(radioMemory(), document.software()));
     auto *grid = window.editors().editorAs<FormChannelInformation>(EditorKind::ChannelInformation);
     QVERIFY(grid);
     auto *table = grid->findChild<QTableView *>(QStringLiteral("MSHFlexGridChannel"));

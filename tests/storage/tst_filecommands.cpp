@@ -37,7 +37,7 @@ class FileCommandsFixture
 {
 public:
     explicit FileCommandsFixture(const QString &defaultPath)
-        : commands(doc, state, dialogs, prompter, {[this] { ++recreateCalls; }}, defaultPath)
+        : commands(doc, state, dialogs, prompter, {[this] { ++recreateCalls; }, {}}, defaultPath)
     {
         QObject::connect(&doc, &Document::pendingEditsRequested, [this] {
             ++freshDataCalls;
@@ -114,14 +114,16 @@ void TestFileCommands::openLoadsAndRederivesBand()
     QCOMPARE(f.doc.band().name, QStringLiteral("UHF"));
     f.edit(300, 0x11);
     f.dialogs.paths = {path(QStringLiteral("vhf.rdat"))};
-    f.prompter.answers = {PromptAnswer::Ok};
+    // The unsaved edit is discarded, then the cover question answered.
+    f.prompter.answers = {PromptAnswer::Discard, PromptAnswer::Ok};
 
     QVERIFY(f.commands.open());
     QCOMPARE(f.dialogs.requests.size(), 1);
     QCOMPARE(f.dialogs.requests[0].title, QStringLiteral("Open"));
     QVERIFY(f.dialogs.requests[0].defaultName.isEmpty());
-    QCOMPARE(f.prompter.texts(), QStringList{"Do you want to cover current data?"});
-    QCOMPARE(f.prompter.messages[0].buttons, PromptButtons::OkCancel);
+    QCOMPARE(f.prompter.texts(), (QStringList{"Save changes to new.rdat?", "Do you want to cover current data?"}));
+    QCOMPARE(f.prompter.messages[0].buttons, PromptButtons::SaveDiscardCancel);
+    QCOMPARE(f.prompter.messages[1].buttons, PromptButtons::OkCancel);
     QCOMPARE(f.doc.image().at(100), uint8_t(0x5A));
     QCOMPARE(f.state.savedPassword, QStringLiteral("pw"));
     QCOMPARE(f.doc.filePath(), path(QStringLiteral("vhf.rdat")));
@@ -163,13 +165,14 @@ void TestFileCommands::openRefusals()
     f.edit(300, 0x11);
     const RadioImage before = f.doc.image();
     f.dialogs.paths = {path(name)};
-    f.prompter.answers = {PromptAnswer::Ok};
+    f.prompter.answers = {PromptAnswer::Discard, PromptAnswer::Ok};
 
     QVERIFY(!f.commands.open());
-    QCOMPARE(f.prompter.messages.size(), 2);
-    QCOMPARE(f.prompter.messages[1].caption, caption);
-    QCOMPARE(f.prompter.messages[1].icon, PromptIcon::Error);
-    QVERIFY2(f.prompter.messages[1].text.startsWith(message), qPrintable(f.prompter.messages[1].text));
+    // The unsaved-changes question, the cover question, the refusal.
+    QCOMPARE(f.prompter.messages.size(), 3);
+    QCOMPARE(f.prompter.messages[2].caption, caption);
+    QCOMPARE(f.prompter.messages[2].icon, PromptIcon::Error);
+    QVERIFY2(f.prompter.messages[2].text.startsWith(message), qPrintable(f.prompter.messages[2].text));
     QVERIFY(f.doc.image() == before);
     QCOMPARE(f.doc.filePath(), QStringLiteral("/earlier/file.rdat"));
     QCOMPARE(f.doc.fileTitle(), QStringLiteral("file.rdat"));

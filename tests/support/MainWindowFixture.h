@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -43,7 +44,7 @@ struct MainWindowFixture
         state.comPort = port;
         window = std::make_unique<MDIFormMain>(
             doc, state, ShellServices{prompter, dialogs, helpViewer ? *helpViewer : help, ports,
-                                 QFINDTESTDATA("../../resources/Init.dat")});
+                                 QFINDTESTDATA("../../resources/Init.dat"), dataDir.path()});
         window->show();
         if (beforeLoad)
             beforeLoad(*window);
@@ -68,6 +69,7 @@ struct MainWindowFixture
                  [&](RadioImage &image) { image.set(offset, value); });
     }
 
+    QTemporaryDir dataDir;  // recovery file and backups
     Document doc;
     AppState state;
     ScriptedPrompter prompter;
