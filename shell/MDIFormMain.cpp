@@ -5,6 +5,7 @@
 #include "model/SoftwarePasswords.h"
 #include "platform/HelpViewer.h"
 #include "platform/Prompter.h"
+#include "shell/ChannelExchangeCommands.h"
 #include "shell/EditorWindows.h"
 #include "shell/LeftPane.h"
 #include "shell/MainMenus.h"
@@ -85,6 +86,8 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
     m_files = std::make_unique<FileCommands>(m_document, m_state, m_services.fileDialogs, m_services.prompter,
                                              FileCommands::Hooks{[this] { m_editors->recreate(); }},
                                              m_services.defaultDataPath);
+    m_exchange = std::make_unique<ChannelExchangeCommands>(m_document, m_services.fileDialogs,
+                                                           m_services.prompter, this);
 
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(kTickInterval);

@@ -13,6 +13,7 @@ class QTreeWidgetItem;
 
 namespace zr515 {
 
+class ChannelExchangeCommands;
 class Document;
 class EditorWindows;
 class FileCommands;
@@ -108,6 +109,7 @@ private:
     QLabel *m_panels[4];
     std::unique_ptr<EditorWindows> m_editors;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<ChannelExchangeCommands> m_exchange;
     bool m_layoutPending = false;
 };
 
