@@ -99,7 +99,8 @@ QString helpText()
 {
     QString text =
         Cli::tr("Reads, writes, verifies and compares ZR515 radios and data files.") + QLatin1Char('\n') +
-        Cli::tr("Exports and imports their channels as CSV and prints them on a PDF channel sheet.") + QStringLiteral("\n\n");
+        Cli::tr("Exports and imports their channels as CSV and prints them on a PDF channel sheet.") +
+        QStringLiteral("\n\n");
     text += usageText() + QLatin1Char('\n');
     text += Cli::tr("Options for every command:") + QLatin1Char('\n');
     text += QStringLiteral("  --language en|zh  ") + Cli::tr("language of the messages (default en)") +

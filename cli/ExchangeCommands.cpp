@@ -66,8 +66,8 @@ int RunImport(const Arguments &arguments, Console &console)
         return ExitFile;
     }
     if (result.hasProblems() && !arguments.isSet(QStringLiteral("skip-bad"))) {
-        console.error(Cli::tr("nothing was written; --skip-bad imports the %1 good channels")
-                          .arg(result.goodCount));
+        console.error(
+            Cli::tr("nothing was written; --skip-bad imports the %1 good channels").arg(result.goodCount));
         return ExitFile;
     }
     ApplyChannelImport(result, base->image);

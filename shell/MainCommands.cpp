@@ -73,7 +73,8 @@ void MDIFormMain::connectCommands()
     m_menus->action("MenuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     const auto exchange = [this](const char *name, auto command) {
-        connect(m_menus->action(name), &QAction::triggered, this, [this, command] { (*m_exchange.*command)(); });
+        connect(m_menus->action(name), &QAction::triggered, this,
+                [this, command] { (*m_exchange.*command)(); });
     };
     exchange("MenuImportChannels", &ChannelExchangeCommands::importChannels);
     exchange("MenuExportChannels", &ChannelExchangeCommands::exportChannels);

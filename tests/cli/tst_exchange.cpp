@@ -9,8 +9,9 @@
 using namespace zr515;
 
 namespace {
-const QByteArray kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-                           "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+const QByteArray kHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
 // Written as the export writes them: exporting the result must give them back.
 const QByteArray kGood2 = "2,,446.006250,,0.000000,TSQL,88.5,67.0,023,NN,023,Tone->Tone,NFM,5.00,S,Low,"
                           "busy-lock=carrier scramble=3,,,,\n";
@@ -73,7 +74,7 @@ void TestCliExchange::initTestCase()
     QVERIFY(m_dir.isValid());
     RadioImage image = exchangefixture::realisticImage();
     image.set(ImageMap::SquelchLevel, 7);
-    m_software.fill(0x41);  // passwords "AAAAAA"
+    m_software.fill(0x41); // passwords "AAAAAA"
     QVERIFY(WriteDataFile(path(QStringLiteral("plan.rdat")), image, m_software).isEmpty());
 }
 
@@ -87,7 +88,8 @@ void TestCliExchange::exportWritesTheChannelList()
     QVERIFY(!golden.isEmpty());
     QCOMPARE(readAll(out), golden);
 
-    const CliRun missing = RunCliProcess({"export", path(QStringLiteral("plan.rdat")), "-o", path("no/x.csv")});
+    const CliRun missing =
+        RunCliProcess({"export", path(QStringLiteral("plan.rdat")), "-o", path("no/x.csv")});
     QCOMPARE(missing.exitCode, 3);
     QVERIFY2(missing.err.startsWith(QLatin1String("Cannot save the file ")), qPrintable(missing.err));
     QVERIFY(!QFile::exists(path("no/x.csv")));
@@ -98,7 +100,7 @@ void TestCliExchange::import_data()
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<bool>("skipBad");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QStringList>("errors");  // parts of what it says on standard error
+    QTest::addColumn<QStringList>("errors"); // parts of what it says on standard error
 
     const QByteArray mixed = kHeader + kGood2 + kOutOfBand + kBadMode + kGood9;
     const QString line3 = QStringLiteral("line 3: RX 480.000000 MHz is outside the band 400-470 MHz");
@@ -110,9 +112,10 @@ void TestCliExchange::import_data()
     QTest::newRow("no good channel") << QByteArray(kHeader + kOutOfBand) << true << 3
                                      << QStringList{"line 2: RX 480", "nothing was written"};
     QTest::newRow("no header") << QByteArray() << true << 3
-                               << QStringList{"line 1: the file holds no header row", "is not a channel list"};
-    QTest::newRow("no Frequency column") << QByteArray("Location,Name\n1,x\n") << true << 3
-                                         << QStringList{"the column Frequency is missing"};
+                               << QStringList{"line 1: the file holds no header row",
+                                              "is not a channel list"};
+    QTest::newRow("no Frequency column")
+        << QByteArray("Location,Name\n1,x\n") << true << 3 << QStringList{"the column Frequency is missing"};
 }
 
 void TestCliExchange::import()
@@ -149,7 +152,7 @@ void TestCliExchange::import()
 void TestCliExchange::sheet_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("expected");  // each part of one line of the page
+    QTest::addColumn<QStringList>("expected"); // each part of one line of the page
     QTest::newRow("English") << "en"
                              << QStringList{"File: plan.rdat Band: UHF 400-470 MHz",
                                             "1 438.50000 438.50000 None None High 25K(Wide) Add None Off",
@@ -166,13 +169,16 @@ void TestCliExchange::sheet()
     QFETCH(QString, language);
     QFETCH(QStringList, expected);
     const QString out = path(QStringLiteral("sheet-%1.pdf").arg(language));
-    const CliRun run = RunCliProcess({"sheet", path(QStringLiteral("plan.rdat")), "-o", out, "--language", language});
+    const CliRun run =
+        RunCliProcess({"sheet", path(QStringLiteral("plan.rdat")), "-o", out, "--language", language});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     const QStringList lines = pdfLines(out);
     for (const QString &want : expected)
-        QVERIFY2(std::any_of(lines.begin(), lines.end(), [&want](const QString &line) { return line.contains(want); }),
-                 qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(want, lines.join(QLatin1Char('\n')))));
+        QVERIFY2(
+            std::any_of(lines.begin(), lines.end(),
+                        [&want](const QString &line) { return line.contains(want); }),
+            qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(want, lines.join(QLatin1Char('\n')))));
 
     const QString missing = path(QStringLiteral("no/sheet.pdf"));
     const CliRun failed = RunCliProcess({"sheet", path(QStringLiteral("plan.rdat")), "-o", missing});

@@ -10,6 +10,8 @@
 #include "tests/exchange/ExchangeFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTableView>
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -36,7 +38,8 @@ struct MainWindow
         state.isEnglish = english;
         state.comPort = QStringLiteral("/dev/null-port");
         window = std::make_unique<MDIFormMain>(
-            document, state, ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+            document, state,
+            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
         window->show();
         window->load();
     }
@@ -53,8 +56,9 @@ struct MainWindow
     std::unique_ptr<MDIFormMain> window;
 };
 
-const QByteArray kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-                           "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+const QByteArray kHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
 // Two channels as the export writes them, so that exporting after the import
 // must give exactly these lines back.
 const QByteArray kGood2 = "2,,446.006250,,0.000000,TSQL,88.5,67.0,023,NN,023,Tone->Tone,NFM,5.00,S,Low,"
@@ -75,6 +79,7 @@ private slots:
     void initTestCase();
     void import_data();
     void import();
+    void typedValueStaysBeforeTheImport();
     void exportChannels_data();
     void exportChannels();
     void printPreviewShowsTheSheet();
@@ -104,27 +109,30 @@ void TestChannelExchange::import_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QByteArray>("csv");
-    QTest::addColumn<bool>("ok");  // the answer to the question
-    QTest::addColumn<QStringList>("message");  // parts of the one message shown, if any
+    QTest::addColumn<bool>("ok");             // the answer to the question
+    QTest::addColumn<QStringList>("message"); // parts of the one message shown, if any
     QTest::addColumn<bool>("imported");
 
     const QByteArray mixed = kHeader + kGood2 + kOutOfBand + kBadMode + kGood9;
     const QStringList listed = {"line 3: RX 480.000000 MHz is outside the band 400-470 MHz",
                                 "line 4: Mode \"AM\" is neither FM nor NFM", "Import the 2 good channels?"};
-    QTest::newRow("clean file") << true << QByteArray(kHeader + kGood2 + kGood9) << true
-                                << QStringList() << true;
+    QTest::newRow("clean file") << true << QByteArray(kHeader + kGood2 + kGood9) << true << QStringList()
+                                << true;
     QTest::newRow("problems, OK") << true << mixed << true << listed << true;
     QTest::newRow("problems, Cancel") << true << mixed << false << listed << false;
     QTest::newRow("problems, Chinese")
         << false << mixed << true
-        << QStringList{QString::fromUtf8("第 3 行"), QString::fromUtf8("要导入其中 2 个正确的信道吗？")} << true;
+        << QStringList{QString::fromUtf8("第 3 行"), QString::fromUtf8("要导入其中 2 个正确的信道吗？")}
+        << true;
     QTest::newRow("no good channel") << true << QByteArray(kHeader + kOutOfBand) << true
                                      << QStringList{"line 2: RX 480", "No channel in it can be imported."}
                                      << false;
-    QTest::newRow("no channel list")
-        << true << QByteArray("Name,Comment\nx,y\n") << true
-        << QStringList{"is not a channel list", "the column Location is missing"} << false;
-    QTest::newRow("CRLF and BOM") << true << QByteArray("\xEF\xBB\xBF" + QByteArray(kHeader + kGood2 + kGood9).replace("\n", "\r\n"))
+    QTest::newRow("no channel list") << true << QByteArray("Name,Comment\nx,y\n") << true
+                                     << QStringList{"is not a channel list", "the column Location is missing"}
+                                     << false;
+    QTest::newRow("CRLF and BOM") << true
+                                  << QByteArray("\xEF\xBB\xBF" +
+                                                QByteArray(kHeader + kGood2 + kGood9).replace("\n", "\r\n"))
                                   << true << QStringList() << true;
 }
 
@@ -138,7 +146,8 @@ void TestChannelExchange::import()
 
     MainWindow f(english);
     // Every channel in use, so that the import has to empty those it lacks.
-    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(), QStringLiteral("plan.rdat"));
+    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(),
+                     QStringLiteral("plan.rdat"));
     const RadioImage before = f.document.image();
     const QString path = writeCsv(csv);
     QVERIFY(!path.isEmpty());
@@ -152,7 +161,8 @@ void TestChannelExchange::import()
     QVERIFY(f.dialogs.requests.first().filter.contains(QLatin1String("*.csv")));
     QCOMPARE(f.prompter.messages.size(), message.isEmpty() ? 0 : 1);
     for (const QString &part : message)
-        QVERIFY2(f.prompter.messages.first().text.contains(part), qPrintable(f.prompter.messages.first().text));
+        QVERIFY2(f.prompter.messages.first().text.contains(part),
+                 qPrintable(f.prompter.messages.first().text));
     QUndoStack &stack = f.document.undoStack();
     if (!imported) {
         QCOMPARE(f.document.image(), before);
@@ -165,6 +175,34 @@ void TestChannelExchange::import()
     QCOMPARE(stack.undoText(), english ? QStringLiteral("Import Channels") : QString::fromUtf8("导入信道"));
     f.trigger("MenuUndo");
     QCOMPARE(f.document.image(), before);
+}
+
+void TestChannelExchange::typedValueStaysBeforeTheImport()
+{
+    MainWindow f;
+    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(), QStringLiteral("plan.rdat"));
+    // Channel 3's RX typed over in the grid, not yet committed.
+    auto *table = f.window->findChild<QTableView *>(QStringLiteral("MSHFlexGridChannel"));
+    QVERIFY(table);
+    const QRect cell = table->visualRect(table->model()->index(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QLineEdit *line = nullptr;
+    for (auto *l : table->findChildren<QLineEdit *>())
+        if (l->isVisible())
+            line = l;
+    QVERIFY(line);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("455"));
+    const QString path = writeCsv(kHeader + kGood2 + kGood9);
+    f.dialogs.paths = {path};
+
+    f.trigger("MenuImportChannels");
+
+    // The typed value went into the replaced channels, not into the imported ones.
+    QCOMPARE(ExportChannelsCsv(f.document.image()), QByteArray(kHeader + kGood2 + kGood9));
+    f.trigger("MenuUndo");
+    QVERIFY2(ExportChannelsCsv(f.document.image()).contains("\n3,,455.000000,"),
+             ExportChannelsCsv(f.document.image()).constData());
 }
 
 void TestChannelExchange::exportChannels_data()
@@ -188,7 +226,8 @@ void TestChannelExchange::exportChannels()
         existing.write(QByteArray(5000, 'x'));
     }
     MainWindow f;
-    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(), QStringLiteral("plan.rdat"));
+    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(),
+                     QStringLiteral("plan.rdat"));
     f.dialogs.paths = {path};
 
     f.trigger("MenuExportChannels");
@@ -214,7 +253,8 @@ void TestChannelExchange::exportChannels()
 void TestChannelExchange::printPreviewShowsTheSheet()
 {
     MainWindow f;
-    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(), QStringLiteral("plan.rdat"));
+    f.document.reset(exchangefixture::realisticImage(), SoftwareData{}, QString(),
+                     QStringLiteral("plan.rdat"));
     int pages = -1;
     int paints = 0;
     QTimer::singleShot(0, [&] {
