@@ -66,6 +66,25 @@ const QList<Command> kCommands = {
          return ArgumentSpec{{}, {QStringLiteral("A.rdat"), QStringLiteral("B.rdat")}};
      },
      RunDiff},
+    {"export", [] { return QStringLiteral("export FILE.rdat -o CHANNELS.csv"); },
+     [] {
+         return ArgumentSpec{{valued("output", "CHANNELS.csv", true, false, QLatin1Char('o'))},
+                             {QStringLiteral("FILE.rdat")}};
+     },
+     RunExport},
+    {"import", [] { return QStringLiteral("import CHANNELS.csv --base FILE.rdat -o OUT.rdat [--skip-bad]"); },
+     [] {
+         return ArgumentSpec{{valued("base", "FILE.rdat", true),
+                              valued("output", "OUT.rdat", true, false, QLatin1Char('o')), flag("skip-bad")},
+                             {QStringLiteral("CHANNELS.csv")}};
+     },
+     RunImport},
+    {"sheet", [] { return QStringLiteral("sheet FILE.rdat -o SHEET.pdf [--language en|zh]"); },
+     [] {
+         return ArgumentSpec{{valued("output", "SHEET.pdf", true, false, QLatin1Char('o'))},
+                             {QStringLiteral("FILE.rdat")}};
+     },
+     RunSheet},
 };
 
 QString usageText()
@@ -80,7 +99,9 @@ QString usageText()
 QString helpText()
 {
     QString text =
-        Cli::tr("Reads, writes, verifies and compares ZR515 radios and data files.") + QStringLiteral("\n\n");
+        Cli::tr("Reads, writes, verifies and compares ZR515 radios and data files.") + QLatin1Char('\n') +
+        Cli::tr("Exports and imports their channels as CSV and prints them on a PDF channel sheet.") +
+        QStringLiteral("\n\n");
     text += usageText() + QLatin1Char('\n');
     text += Cli::tr("Options for every command:") + QLatin1Char('\n');
     text += QStringLiteral("  --language en|zh  ") + Cli::tr("language of the messages (default en)") +
@@ -162,6 +183,14 @@ int UsageError(Console &console, const QString &message, const char *command)
         if (command && qstrcmp(entry.name, command) == 0)
             return usageError(console, message, entry.synopsis());
     return usageError(console, message);
+}
+
+bool CommandNeedsGui(const QStringList &commandLine)
+{
+    QStringList arguments = commandLine;
+    const GlobalOptions global = takeGlobalOptions(arguments);
+    return global.error.isEmpty() && !global.help && !global.version && !arguments.isEmpty() &&
+           arguments.first() == QLatin1String("sheet");
 }
 
 int RunCli(const QStringList &commandLine, std::FILE *out, std::FILE *err)

@@ -36,6 +36,13 @@ int RunWrite(const Arguments &arguments, Console &console);
 int RunVerify(const Arguments &arguments, Console &console);
 int RunDump(const Arguments &arguments, Console &console);
 int RunDiff(const Arguments &arguments, Console &console);
+int RunExport(const Arguments &arguments, Console &console);
+int RunImport(const Arguments &arguments, Console &console);
+int RunSheet(const Arguments &arguments, Console &console);
+
+// Whether the command line names a command that draws with fonts and so needs
+// a QGuiApplication rather than a QCoreApplication.
+bool CommandNeedsGui(const QStringList &arguments);
 
 // ports with the ports a prober offers: their names, or with `probe` whether
 // a radio answers on each and its band.

@@ -1,9 +1,10 @@
 #include "exchange/ExchangeFile.h"
 
+#include "storage/DurableFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace zr515 {
 
@@ -32,13 +33,10 @@ bool ReadExchangeFile(const QString &path, QByteArray *bytes, QString *error)
 
 bool WriteExchangeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = QCoreApplication::translate("ExchangeFile", "Cannot write %1: %2")
-                 .arg(QDir::toNativeSeparators(path), file.errorString());
-    file.cancelWriting();
-    return false;
+    const WriteResult result = WriteFileDurably(path, bytes);
+    if (!result.ok)
+        *error = result.message;
+    return result.ok;
 }
 
 } // namespace zr515

@@ -5,6 +5,7 @@
 #include "model/SoftwarePasswords.h"
 #include "platform/HelpViewer.h"
 #include "platform/Prompter.h"
+#include "shell/ChannelExchangeCommands.h"
 #include "shell/EditorWindows.h"
 #include "shell/LeftPane.h"
 #include "shell/MainMenus.h"
@@ -100,6 +101,8 @@ MDIFormMain::MDIFormMain(Document &document, AppState &state, ShellServices serv
                                                   RecoveryStore(m_services.dataFolder));
     connect(m_recovery.get(), &RecoveryKeeper::keepFailed, this, &MDIFormMain::showPopupMessage);
     setAcceptDrops(true);
+    m_exchange = std::make_unique<ChannelExchangeCommands>(m_document, m_services.fileDialogs,
+                                                           m_services.prompter, this);
 
     m_Timer1->setObjectName(QStringLiteral("Timer1"));
     m_Timer1->setInterval(kTickInterval);

@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 
 namespace zr515 {
 
+class ChannelExchangeCommands;
 class Document;
 class EditorWindows;
 class FileCommands;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<RecoveryKeeper> m_recovery;
     QList<QAction *> m_recentActions;
+    std::unique_ptr<ChannelExchangeCommands> m_exchange;
     bool m_layoutPending = false;
 };
 

@@ -11,6 +11,7 @@
 #include "model/ModelSignature.h"
 #include "platform/HelpViewer.h"
 #include "platform/Language.h"
+#include "shell/ChannelExchangeCommands.h"
 #include "shell/EditorWindows.h"
 #include "shell/LeftPane.h"
 #include "shell/MainMenus.h"
@@ -72,6 +73,13 @@ void MDIFormMain::connectCommands()
     // Redo answers to both of the usual keys.
     m_menus->action("MenuRedo")->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
                                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    const auto exchange = [this](const char *name, auto command) {
+        connect(m_menus->action(name), &QAction::triggered, this,
+                [this, command] { (*m_exchange.*command)(); });
+    };
+    exchange("MenuImportChannels", &ChannelExchangeCommands::importChannels);
+    exchange("MenuExportChannels", &ChannelExchangeCommands::exportChannels);
+    exchange("MenuPrintSheet", &ChannelExchangeCommands::printSheet);
     connect(m_menus->action("MenuExit"), &QAction::triggered, this, &QWidget::close);
     connect(m_menus->action("MenuChannel"), &QAction::triggered, this,
             [this] { m_editors->open(EditorKind::ChannelInformation); });

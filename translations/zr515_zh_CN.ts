@@ -848,6 +848,18 @@
         <source>The file %1 is no longer there.</source>
         <translation>文件 %1 已不存在。</translation>
     </message>
+<message>
+        <source>&amp;Import Channels…</source>
+        <translation>导入信道(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Channels…</source>
+        <translation>导出信道(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print Channel Sheet…</source>
+        <translation>打印信道表(&amp;P)…</translation>
+    </message>
 </context>
 <context>
     <name>zr515::ProgrammingProtocol</name>
@@ -1047,6 +1059,62 @@
     <message>
         <source>Scramble</source>
         <translation>扰频</translation>
+    </message>
+<message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Time Out Timer(TOT)[s]</source>
+        <translation>超时定时器(TOT)[秒]</translation>
+    </message>
+    <message>
+        <source>TOT Warning Time[s]</source>
+        <translation>超时定时器预警[秒]</translation>
+    </message>
+    <message>
+        <source>Squelch Level</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>Voice Prompt</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>VOX Function</source>
+        <translation>声控功能</translation>
+    </message>
+    <message>
+        <source>VOX Level</source>
+        <translation>声控等级</translation>
+    </message>
+    <message>
+        <source>Battery Save</source>
+        <translation>省电</translation>
+    </message>
+    <message>
+        <source>Scramble Enable</source>
+        <translation>扰频激活</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1406,30 @@
         <source>the radio on %1 does not hold what was written (differences: %2)</source>
         <translation>%1 上的对讲机内容与写入的不一致（差异：%2）</translation>
     </message>
+<message>
+        <source>Exports and imports their channels as CSV and prints them on a PDF channel sheet.</source>
+        <translation>以 CSV 格式导出和导入其信道，并把信道表打印为 PDF。</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel list; nothing was written</source>
+        <translation>%1 不是信道列表；未写入任何文件</translation>
+    </message>
+    <message>
+        <source>no channel of %1 can be imported; nothing was written</source>
+        <translation>%1 中没有可以导入的信道；未写入任何文件</translation>
+    </message>
+    <message>
+        <source>nothing was written; --skip-bad imports the %1 good channels</source>
+        <translation>未写入任何文件；加 --skip-bad 可导入其中 %1 个正确的信道</translation>
+    </message>
+    <message>
+        <source>%1 channels imported</source>
+        <translation>已导入 %1 个信道</translation>
+    </message>
+    <message>
+        <source>the channel sheet cannot be drawn without fonts</source>
+        <translation>没有字体，无法绘制信道表</translation>
+    </message>
 </context>
 <context>
     <name>FunctionSettings</name>
@@ -1534,6 +1626,49 @@
     <message>
         <source>Restore unsaved work from %1?</source>
         <translation>是否恢复 %1 未保存的工作？</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelExchangeCommands</name>
+    <message>
+        <source>Channel list(*.csv)</source>
+        <translation>信道列表(*.csv)</translation>
+    </message>
+    <message>
+        <source>All file(*.*)</source>
+        <translation>所有文件(*.*)</translation>
+    </message>
+    <message>
+        <source>Unknown error!</source>
+        <translation>未知原因导致操作失败！</translation>
+    </message>
+    <message>
+        <source>Import Channels</source>
+        <translation>导入信道</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel list:</source>
+        <translation>%1 不是信道列表：</translation>
+    </message>
+    <message>
+        <source>%1 has problems:</source>
+        <translation>%1 有以下问题：</translation>
+    </message>
+    <message>
+        <source>No channel in it can be imported.</source>
+        <translation>其中没有可以导入的信道。</translation>
+    </message>
+    <message>
+        <source>Import the %1 good channels?</source>
+        <translation>要导入其中 %1 个正确的信道吗？</translation>
+    </message>
+    <message>
+        <source>Export Channels</source>
+        <translation>导出信道</translation>
+    </message>
+    <message>
+        <source>Print Channel Sheet</source>
+        <translation>打印信道表</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,7 @@
 #include "exchange/ExchangeFile.h"
+#include "storage/DurableFile.h"
+
+#include <cerrno>
 
 #include <QtTest>
 
@@ -13,6 +16,8 @@ private slots:
     void writeReplacesAWholeFile();
     void failuresNameTheFile_data();
     void failuresNameTheFile();
+    void aFailedWriteKeepsTheOldFile_data();
+    void aFailedWriteKeepsTheOldFile();
 };
 
 void TestExchangeFile::writeThenRead()
@@ -47,7 +52,7 @@ void TestExchangeFile::failuresNameTheFile_data()
     QTest::newRow("read a missing file") << "missing.csv" << false << "Cannot read ";
     QTest::newRow("read a file far too large") << "large.csv" << false << "";
     QTest::newRow("read a folder") << "folder" << false << "Cannot read ";
-    QTest::newRow("write into a missing folder") << "missing/out.csv" << true << "Cannot write ";
+    QTest::newRow("write into a missing folder") << "missing/out.csv" << true << "Cannot save the file ";
 }
 
 void TestExchangeFile::failuresNameTheFile()
@@ -73,6 +78,36 @@ void TestExchangeFile::failuresNameTheFile()
     QVERIFY2(error.startsWith(start) && error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     if (writing)
         QVERIFY(!QFile::exists(path));
+}
+
+void TestExchangeFile::aFailedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("disk full half-way") << int(WriteStep::Write);
+    QTest::newRow("sync fails") << int(WriteStep::Sync);
+    QTest::newRow("read back differs") << int(WriteStep::ReadBack);
+}
+
+void TestExchangeFile::aFailedWriteKeepsTheOldFile()
+{
+    QFETCH(int, step);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("channels.csv"));
+    QString error;
+    QVERIFY(WriteExchangeFile(path, "old\n", &error));
+    DurableWriteTesting::setFaultHook([step](WriteStep current) {
+        if (int(current) != step)
+            return 0;
+        return current == WriteStep::ReadBack ? DurableWriteTesting::CorruptReadBack : ENOSPC;
+    });
+    const bool written = WriteExchangeFile(path, QByteArray(8192, 'n'), &error);
+    DurableWriteTesting::setFaultHook({});
+    QVERIFY(!written);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QByteArray bytes;
+    QVERIFY(ReadExchangeFile(path, &bytes, &error));
+    QCOMPARE(bytes, QByteArray("old\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("channels.csv")});
 }
 
 QTEST_GUILESS_MAIN(TestExchangeFile)
