@@ -5,29 +5,29 @@
 namespace zr515 {
 
 namespace {
-const OptionSpec *findLong(const ArgumentSpec &spec, const QString &name)
+const OptionDef *findLong(const CommandSyntax &syntax, const QString &name)
 {
-    for (const OptionSpec &option : spec.options)
+    for (const OptionDef &option : syntax.options)
         if (option.name == name)
             return &option;
     return nullptr;
 }
 
-const OptionSpec *findShort(const ArgumentSpec &spec, QChar name)
+const OptionDef *findShort(const CommandSyntax &syntax, QChar name)
 {
-    for (const OptionSpec &option : spec.options)
+    for (const OptionDef &option : syntax.options)
         if (!option.shortName.isNull() && option.shortName == name)
             return &option;
     return nullptr;
 }
 
-QString shown(const OptionSpec &option)
+QString shown(const OptionDef &option)
 {
     return QStringLiteral("--") + option.name;
 }
 } // namespace
 
-std::optional<Arguments> ParseArguments(const QStringList &arguments, const ArgumentSpec &spec,
+std::optional<Arguments> ParseArguments(const QStringList &arguments, const CommandSyntax &syntax,
                                         QString *error)
 {
     Arguments parsed;
@@ -43,7 +43,7 @@ std::optional<Arguments> ParseArguments(const QStringList &arguments, const Argu
             continue;
         }
 
-        const OptionSpec *option = nullptr;
+        const OptionDef *option = nullptr;
         std::optional<QString> inlineValue;
         if (argument.startsWith(QLatin1String("--"))) {
             QString name = argument.mid(2);
@@ -52,9 +52,9 @@ std::optional<Arguments> ParseArguments(const QStringList &arguments, const Argu
                 inlineValue = name.mid(equals + 1);
                 name = name.left(equals);
             }
-            option = findLong(spec, name);
+            option = findLong(syntax, name);
         } else if (argument.size() == 2) {
-            option = findShort(spec, argument.at(1));
+            option = findShort(syntax, argument.at(1));
         }
         if (!option) {
             *error = Cli::tr("unknown option %1").arg(argument);
@@ -86,18 +86,18 @@ std::optional<Arguments> ParseArguments(const QStringList &arguments, const Argu
         parsed.options[option->name] << value;
     }
 
-    for (const OptionSpec &option : spec.options) {
+    for (const OptionDef &option : syntax.options) {
         if (option.required && !parsed.options.contains(option.name)) {
             *error = Cli::tr("missing %1 %2").arg(shown(option), option.valueName);
             return std::nullopt;
         }
     }
-    if (parsed.positionals.size() < spec.positionals.size()) {
-        *error = Cli::tr("missing %1").arg(spec.positionals.at(parsed.positionals.size()));
+    if (parsed.positionals.size() < syntax.positionals.size()) {
+        *error = Cli::tr("missing %1").arg(syntax.positionals.at(parsed.positionals.size()));
         return std::nullopt;
     }
-    if (parsed.positionals.size() > spec.positionals.size()) {
-        *error = Cli::tr("unexpected argument %1").arg(parsed.positionals.at(spec.positionals.size()));
+    if (parsed.positionals.size() > syntax.positionals.size()) {
+        *error = Cli::tr("unexpected argument %1").arg(parsed.positionals.at(syntax.positionals.size()));
         return std::nullopt;
     }
     return parsed;

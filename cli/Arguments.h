@@ -10,7 +10,7 @@ namespace zr515 {
 
 // One option a command accepts: "--name VALUE", "--name=VALUE", "-x VALUE"
 // or a plain flag.
-struct OptionSpec
+struct OptionDef
 {
     QString name;    // without the dashes
     QChar shortName; // 0 when there is none
@@ -21,9 +21,9 @@ struct OptionSpec
     bool emptyAllowed = false; // an empty value means something ("" clears)
 };
 
-struct ArgumentSpec
+struct CommandSyntax
 {
-    QList<OptionSpec> options;
+    QList<OptionDef> options;
     QStringList positionals; // names of the required positional arguments ("FILE")
 };
 
@@ -45,7 +45,7 @@ struct Arguments
 
 // Parses what follows the command's name. On a usage error returns nothing
 // and sets *error to a message in the installed language.
-std::optional<Arguments> ParseArguments(const QStringList &arguments, const ArgumentSpec &spec,
+std::optional<Arguments> ParseArguments(const QStringList &arguments, const CommandSyntax &syntax,
                                         QString *error);
 
 } // namespace zr515

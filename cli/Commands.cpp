@@ -9,19 +9,19 @@ namespace zr515 {
 namespace {
 const QString Program = QStringLiteral("zr515-cli");
 
-OptionSpec flag(const char *name, QChar shortName = {})
+OptionDef flag(const char *name, QChar shortName = {})
 {
     return {QLatin1String(name), shortName, false, false, false, {}};
 }
 
-OptionSpec valued(const char *name, const char *valueName, bool required, bool repeatable = false,
+OptionDef valued(const char *name, const char *valueName, bool required, bool repeatable = false,
                   QChar shortName = {})
 {
     return {QLatin1String(name), shortName, true, repeatable, required, QLatin1String(valueName)};
 }
 
 // A value that may be empty: an empty new password clears the radio's.
-OptionSpec emptyAllowed(OptionSpec option)
+OptionDef emptyAllowed(OptionDef option)
 {
     option.emptyAllowed = true;
     return option;
@@ -30,12 +30,12 @@ OptionSpec emptyAllowed(OptionSpec option)
 const QList<Command> kCommands = {
     {"ports", [] { return QStringLiteral("ports [--probe] [--port PORT ...]"); },
      [] {
-         return ArgumentSpec{{flag("probe"), valued("port", "PORT", false, true)}, {}};
+         return CommandSyntax{{flag("probe"), valued("port", "PORT", false, true)}, {}};
      },
      RunPorts},
     {"read", [] { return QStringLiteral("read --port PORT -o OUT.rdat"); },
      [] {
-         return ArgumentSpec{
+         return CommandSyntax{
              {valued("port", "PORT", true), valued("output", "OUT.rdat", true, false, QLatin1Char('o'))}, {}};
      },
      RunRead},
@@ -45,7 +45,7 @@ const QList<Command> kCommands = {
                                "[--force-band] [--verify] FILE.rdat");
      },
      [] {
-         return ArgumentSpec{{valued("port", "PORT", true, true),
+         return CommandSyntax{{valued("port", "PORT", true, true),
                               emptyAllowed(valued("new-password", "TEXT", false)), flag("force-band"),
                               flag("verify")},
                              {QStringLiteral("FILE.rdat")}};
@@ -53,35 +53,35 @@ const QList<Command> kCommands = {
      RunWrite},
     {"verify", [] { return QStringLiteral("verify --port PORT FILE.rdat"); },
      [] {
-         return ArgumentSpec{{valued("port", "PORT", true)}, {QStringLiteral("FILE.rdat")}};
+         return CommandSyntax{{valued("port", "PORT", true)}, {QStringLiteral("FILE.rdat")}};
      },
      RunVerify},
     {"dump", [] { return QStringLiteral("dump FILE.rdat [--format text|json]"); },
      [] {
-         return ArgumentSpec{{valued("format", "text|json", false)}, {QStringLiteral("FILE.rdat")}};
+         return CommandSyntax{{valued("format", "text|json", false)}, {QStringLiteral("FILE.rdat")}};
      },
      RunDump},
     {"diff", [] { return QStringLiteral("diff A.rdat B.rdat"); },
      [] {
-         return ArgumentSpec{{}, {QStringLiteral("A.rdat"), QStringLiteral("B.rdat")}};
+         return CommandSyntax{{}, {QStringLiteral("A.rdat"), QStringLiteral("B.rdat")}};
      },
      RunDiff},
     {"export", [] { return QStringLiteral("export FILE.rdat -o CHANNELS.csv"); },
      [] {
-         return ArgumentSpec{{valued("output", "CHANNELS.csv", true, false, QLatin1Char('o'))},
+         return CommandSyntax{{valued("output", "CHANNELS.csv", true, false, QLatin1Char('o'))},
                              {QStringLiteral("FILE.rdat")}};
      },
      RunExport},
     {"import", [] { return QStringLiteral("import CHANNELS.csv --base FILE.rdat -o OUT.rdat [--skip-bad]"); },
      [] {
-         return ArgumentSpec{{valued("base", "FILE.rdat", true),
+         return CommandSyntax{{valued("base", "FILE.rdat", true),
                               valued("output", "OUT.rdat", true, false, QLatin1Char('o')), flag("skip-bad")},
                              {QStringLiteral("CHANNELS.csv")}};
      },
      RunImport},
     {"sheet", [] { return QStringLiteral("sheet FILE.rdat -o SHEET.pdf [--language en|zh]"); },
      [] {
-         return ArgumentSpec{{valued("output", "SHEET.pdf", true, false, QLatin1Char('o'))},
+         return CommandSyntax{{valued("output", "SHEET.pdf", true, false, QLatin1Char('o'))},
                              {QStringLiteral("FILE.rdat")}};
      },
      RunSheet},

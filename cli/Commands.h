@@ -17,7 +17,7 @@ struct Command
 {
     const char *name;
     QString (*synopsis)();
-    ArgumentSpec (*arguments)();
+    CommandSyntax (*arguments)();
     int (*run)(const Arguments &arguments, Console &console);
 };
 

@@ -6,9 +6,9 @@
 
 namespace zr515::Diagnostics {
 
-bool ApplyEdit(Document &document, const QString &spec)
+bool ApplyEdit(Document &document, const QString &assignment)
 {
-    const QStringList parts = spec.split(QLatin1Char('='));
+    const QStringList parts = assignment.split(QLatin1Char('='));
     if (parts.size() != 2)
         return false;
     bool offsetOk = false;

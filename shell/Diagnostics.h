@@ -34,7 +34,7 @@ private:
 
 // "OFFSET=VALUE" (decimal or 0x hex): one undoable edit setting that byte of
 // the image. False when the text is not understood or the offset is outside.
-bool ApplyEdit(Document &document, const QString &spec);
+bool ApplyEdit(Document &document, const QString &syntax);
 // Writes the document as a data file to `path`; returns the text to print:
 // the modified mark and the file name it belongs to.
 QString Dump(const Document &document, const QString &path);
