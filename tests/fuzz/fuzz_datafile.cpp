@@ -94,15 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What Open does with a loaded file; loading the passwords and saving
     // them back is stable after the first time.
     AppState state;
-    state.image = result.contents.image;
-    state.software = result.contents.software;
-    AnalyseSoftwareData(state);
-    AnalyseModel(state.image, state.band);
-    SaveSoftwareData(state);
-    const SoftwareData once = state.software;
-    AnalyseSoftwareData(state);
-    SaveSoftwareData(state);
-    check(state.software == once, "passwords save back alike");
+    BandState band;
+    AnalyseSoftwareData(result.contents.software, state);
+    AnalyseModel(result.contents.image, band);
+    const SoftwareData once = SaveSoftwareData(result.contents.software, state);
+    AnalyseSoftwareData(once, state);
+    check(SaveSoftwareData(once, state) == once, "passwords save back alike");
 
     checkChannels(result.contents.image);
     return 0;

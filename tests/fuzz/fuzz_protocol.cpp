@@ -138,13 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TransferDirection direction = (setup & 1) ? TransferDirection::Write : TransferDirection::Read;
 
     AppState state;
+    RadioImage before;
     for (int i = 0; i < ImageMap::Size; ++i)
-        state.image.set(i, static_cast<uint8_t>(i * 7 + setup));
-    const RadioImage before = state.image;
+        before.set(i, static_cast<uint8_t>(i * 7 + setup));
     HostileLine line;
     line.opens = (setup & 0x80) == 0;
     RandomUser user(input);
     ProgrammingProtocol protocol(state, line, user);
+    protocol.setImage(before);
     protocol.setAutoTick(false);
     protocol.setPortName(QStringLiteral("fuzz"));
     protocol.setNewPassword(setup & 2, QStringLiteral("123456"));
@@ -182,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     check(successes <= endings, "a success is an ending");
     if (direction == TransferDirection::Write || successes == 0)
-        check(state.image == before, "only a completed read changes the image");
+        check(protocol.image() == before, "only a completed read changes the image");
     check(state.transferSucceeded == (successes > 0), "success is reported as it happened");
     return 0;
 }
