@@ -166,7 +166,8 @@ void TestRecovery::failureReportedOnce()
     f.edit(kByte, 0x34);
     f.window->recovery().keepNow();
     QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports.first().contains(f.window->recovery().store().infoPath()), qPrintable(reports.first()));
+    QVERIFY2(reports.first().contains(QDir::toNativeSeparators(f.window->recovery().store().infoPath())),
+             qPrintable(reports.first()));
     // The message shows in the strip; no box interrupts the user's typing.
     QCOMPARE(f.window->popup().message(), reports.first());
     QCOMPARE(f.prompter.messages.size(), 0);

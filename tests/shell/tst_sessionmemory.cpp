@@ -2,6 +2,7 @@
 
 #include "shell/LeftPane.h"
 #include "storage/RecentFiles.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -38,6 +39,7 @@ class TestSessionMemory : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void recentFiles_data();
     void recentFiles();
     void recentFileGone();
@@ -50,13 +52,19 @@ private slots:
 private:
     QString dataFile(const QString &name);
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SettingsSandbox> m_settings;
 };
 
 void TestSessionMemory::init()
 {
-    // Each case starts with no settings at all.
+    // Each case starts with no settings at all (on Windows, an empty registry key).
     m_dir = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+    m_settings = std::make_unique<SettingsSandbox>();
+}
+
+void TestSessionMemory::cleanup()
+{
+    m_settings.reset();
 }
 
 QString TestSessionMemory::dataFile(const QString &name)
