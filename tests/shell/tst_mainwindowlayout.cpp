@@ -8,6 +8,7 @@
 #include "shell/dialogs/FormLanguage.h"
 #include "storage/SettingsStore.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SettingsSandbox.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -55,7 +56,8 @@ class TestMainWindowLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
+    void cleanup();
     void treeLabelsFit_data();
     void treeLabelsFit();
     void narrowTreeScrollsSideways();
@@ -68,12 +70,18 @@ private slots:
     void firstWindowFitsBesideTheTree();
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsSandbox> m_settings;
 };
 
-void TestMainWindowLayout::initTestCase()
+void TestMainWindowLayout::init()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    // Every case starts without a remembered layout (on Windows, an empty registry key).
+    m_settings = std::make_unique<SettingsSandbox>();
+}
+
+void TestMainWindowLayout::cleanup()
+{
+    m_settings.reset();
 }
 
 void TestMainWindowLayout::treeLabelsFit_data()
