@@ -39,7 +39,8 @@ struct MainWindow
         state.comPort = QStringLiteral("/dev/null-port");
         window = std::make_unique<MDIFormMain>(
             document, state,
-            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat")});
+            ShellServices{prompter, dialogs, help, ports, QFINDTESTDATA("../../resources/Init.dat"),
+                          dataDir.path()});
         window->show();
         window->load();
     }
@@ -47,6 +48,7 @@ struct MainWindow
 
     void trigger(const char *item) { window->menus().action(item)->trigger(); }
 
+    QTemporaryDir dataDir;  // recovery file and backups, never the user's own
     Document document;
     AppState state;
     ScriptedPrompter prompter;
